@@ -140,4 +140,13 @@ void Apply(int mode, AIColor& color, const Step& step, Draw draw, void* drawCont
   }
 }
 
+bool Intensify(AIColor& color, int event, AIReal percent) {
+  int count = 0;
+  AIReal* x = Components(color, count);
+  for (int j = 0; j < count; ++j) {
+    x[j] = x[j] + static_cast<AIReal>(event) * percent * x[j] / 100;
+  }
+  return count > 0;
+}
+
 }  // namespace colourmodes

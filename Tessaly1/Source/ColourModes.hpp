@@ -48,6 +48,11 @@ int ChooseSwatch(int s, int swatchCount);
 // components as they are.
 void Apply(int mode, AIColor& color, const Step& step, Draw draw, void* drawContext);
 
+// The Paint tool's colour intensity of stamp `event`: each component x of a gray, CMYK or RGB
+// colour becomes x + event * percent * x / 100, unclamped. False, with the colour untouched,
+// for any other kind.
+bool Intensify(AIColor& color, int event, AIReal percent);
+
 }  // namespace colourmodes
 
 #endif

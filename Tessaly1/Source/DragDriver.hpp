@@ -29,7 +29,7 @@ struct EventContext {
 
 // A copy tool's block: a nonzero result ends the event at once with that error.
 using ToolBlock = AIErr (*)(EventContext& context);
-// The blocks by tool index; null where a tool has none.
+// The blocks by tool index.
 extern const ToolBlock gToolBlocks[kToolCount];
 
 // One drag event at `cursor` with the message's pen pressure (0..255).

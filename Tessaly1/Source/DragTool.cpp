@@ -1,8 +1,6 @@
 // Copy tool 1, Drag: a row of copies of every selected object along the drag vector, the first
 // member being the object itself, the last displaced by the whole vector. Reads and writes the
 // tool's options; makes art only through the copy pipeline.
-#include <cmath>
-
 #include "CopyTools.hpp"
 #include "Pipeline.hpp"
 #include "SuitePointers.hpp"
@@ -14,26 +12,6 @@ namespace {
 const ToolTraits kDragTraits{RestyleOrder::RestyleThenTransform, true, OpacityVariant::Default,
                              &placementvalue_1, &envelopevalue_1};
 constexpr int32_t kMaxKeyCopies = 40;
-
-int32_t Modifiers() { return sADMTracker->GetModifiers(nullptr); }
-
-// The 0x200 key with Trail: the selected objects follow the mouse instead of being copied.
-AIErr MoveSelection(const EventContext& context) {
-  AIRealMatrix matrix{};
-  sAIRealMath->AIRealMatrixSetTranslate(&matrix, endPoint.h - startingPoint.h,
-                                        endPoint.v - startingPoint.v);
-  for (int32_t k = objectcount - 1; k >= 0; --k) {
-    AIArtHandle object = (*matches)[k];
-    if (object == nullptr) continue;
-    AIRealRect bounds{};
-    if (const AIErr error = sAIArt->GetArtBounds(object, &bounds)) return error;
-    if (const AIErr error = TagAndTransformObject(object, matrix, context.transformFlags)) {
-      return error;
-    }
-  }
-  startingPoint = endPoint;
-  return kNoErr;
-}
 
 }  // namespace
 
@@ -48,14 +26,7 @@ AIErr DragTool(EventContext& context) {
 
   AIReal dV = endPoint.v - startingPoint.v;
   AIReal dH = endPoint.h - startingPoint.h;
-  if (lockedvalue_1) {
-    const AIReal angle = std::fabs(sAIRealMath->AIRealPointAngle(&endPoint, &startingPoint));
-    if (angle >= context.pi / 4 && angle <= 3 * context.pi / 4) {
-      dH = 0;
-    } else {
-      dV = 0;
-    }
-  }
+  if (lockedvalue_1) LockAxis(context, dH, dV);
   // The palette keeps two copies at the least; a smaller count makes no row.
   if (copiesvalue_1 < 2) return kNoErr;
   const auto gaps = static_cast<AIReal>(copiesvalue_1 - 1);

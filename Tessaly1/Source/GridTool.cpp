@@ -23,14 +23,6 @@ constexpr AIReal kGolden = 0.618034f;
 constexpr AIReal kGoldenLong = 1.618034f;
 constexpr AIReal kQuarterTurn = 1.5707964f;
 
-int32_t Modifiers() { return sADMTracker->GetModifiers(nullptr); }
-
-// One of the grid's spacings: the extent over the gaps; with one column (or row) there are no
-// gaps and the spacing is 0.
-AIReal Spacing(AIReal extent, int32_t count) {
-  return count > 1 ? extent / static_cast<AIReal>(count - 1) : 0;
-}
-
 // Touch: the factor that fits an object of `size` into one spacing; 1 where no fit exists.
 AIReal TouchFactor(AIReal spacing, AIReal size, int32_t count) {
   return count > 1 && size != 0 ? spacing / size : 1;

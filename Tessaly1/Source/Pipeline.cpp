@@ -25,19 +25,23 @@ AIReal Sign() { return Coin() ? -1.0f : 1.0f; }
 
 // Step 5 on one path.
 AIErr RestyleAndTransform(const ToolTraits& traits, const EventContext& context,
-                          const Member& member, AIArtHandle path, const AIRealMatrix& matrix) {
+                          const Member& member, AIArtHandle path, const AIRealMatrix& matrix,
+                          bool inCompound) {
   auto restyle = [&] {
     ::filloptions(ornix::filloptions, path, context.swatchCount, fillswatchvalue,
                   member.fillSteps / 2, member.fillIndex, member.fillSteps);
     ::strokeoptions(ornix::strokeoptions, path, context.swatchCount, strokeswatchvalue,
                     member.strokeSteps / 2, member.strokeIndex, member.strokeSteps);
     if (width) randomwidth(path);
+    if (traits.restyleMore != nullptr) traits.restyleMore(path);
   };
   auto transform = [&] {
     if (traits.tag) sAITag->SetTag(path, kTag, "string", kTag);
     return sAITransformArt->TransformArt(path, &matrix, member.lineScale, context.transformFlags);
   };
-  if (traits.order == RestyleOrder::RestyleThenTransform) {
+  const bool restyleFirst = traits.order == RestyleOrder::RestyleThenTransform ||
+                            (traits.order == RestyleOrder::CompoundTransformFirst && !inCompound);
+  if (restyleFirst) {
     restyle();
     return transform();
   }
@@ -156,14 +160,14 @@ AIErr FinishMember(const ToolTraits& traits, const EventContext& context, const 
     AIArtHandle child = nullptr;
     if (const AIErr error = sAIArt->GetArtFirstChild(art, &child)) return error;
     while (child != nullptr) {
-      if (const AIErr error = RestyleAndTransform(traits, context, member, child, matrix)) {
+      if (const AIErr error = RestyleAndTransform(traits, context, member, child, matrix, true)) {
         return error;
       }
       AIArtHandle next = nullptr;
       if (const AIErr error = sAIArt->GetArtSibling(child, &next)) return error;
       child = next;
     }
-  } else if (const AIErr error = RestyleAndTransform(traits, context, member, art, matrix)) {
+  } else if (const AIErr error = RestyleAndTransform(traits, context, member, art, matrix, false)) {
     return error;
   }
   OpacityAndBlending(traits, context, member, art);

@@ -18,8 +18,9 @@ enum class MemberKind {
 };
 
 enum class RestyleOrder {
-  RestyleThenTransform,  // colours and width first, then the transform
-  TransformThenRestyle,  // the transform first
+  RestyleThenTransform,    // colours and width first, then the transform
+  TransformThenRestyle,    // the transform first
+  CompoundTransformFirst,  // the transform first for a compound path's children, else last
 };
 
 enum class OpacityVariant { Default, Fade, FadeAndPressure };
@@ -31,6 +32,8 @@ struct ToolTraits {
   OpacityVariant opacity;
   const bool* create;  // the tool's "Create [R]" option, null when it has none
   const bool* warp;    // the tool's "Warp [R]" option, null when it has none
+  // A further restyling of every path after the colours and width; null for none.
+  void (*restyleMore)(AIArtHandle path) = nullptr;
 };
 
 // Where a member goes: the placement decision, and whether the random omission kept it.
