@@ -1,6 +1,8 @@
 // The fake path style, swatch list and random suites behind the styling tests.
 #include "fake_suites.h"
 
+#include <cmath>
+
 #include "SuitePointers.hpp"
 
 namespace styling_test {
@@ -44,6 +46,17 @@ AIReal floatRnd() {
 }
 void setRndSeed(int32_t) {}
 
+AIReal sine(AIReal a) { return std::sin(a); }
+AIReal degreeToRadian(AIReal degree) { return degree * 3.1415927f / 180.0f; }
+
+AIRealMathSuite RealMath() {
+  AIRealMathSuite suite{};
+  suite.AIRealSin = sine;
+  suite.DegreeToRadian = degreeToRadian;
+  return suite;
+}
+
+const AIRealMathSuite kRealMath = RealMath();
 const AIPathStyleSuite kPathStyle = {getPathStyle, setPathStyle};
 const AISwatchListSuite kSwatchList = {countSwatches, getNthSwatch, getAIColor};
 const AIRandomSuite kRandom = {floatRnd, setRndSeed};
@@ -54,3 +67,4 @@ const AIRandomSuite kRandom = {floatRnd, setRndSeed};
 const AIPathStyleSuite* sAIPathStyle = &styling_test::kPathStyle;
 const AISwatchListSuite* sAISwatchList = &styling_test::kSwatchList;
 const AIRandomSuite* sAIRandom = &styling_test::kRandom;
+const AIRealMathSuite* sAIRealMath = &styling_test::kRealMath;

@@ -1,5 +1,6 @@
-// Stand-ins for the three host suites the copy styling calls, so that its arithmetic can be
-// tested as plain functions: one path style, a swatch list and a scripted random source.
+// Stand-ins for the host suites the copy styling and shaping functions call, so that their
+// arithmetic can be tested as plain functions: one path style, a swatch list, a scripted random
+// source, and the sine and degree conversion of the real-number service.
 #pragma once
 
 #include <deque>

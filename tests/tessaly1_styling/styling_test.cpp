@@ -137,6 +137,32 @@ TEST(ColourModesTest, SwatchChoiceNeverUsesTheFirstTwo) {
   }
 }
 
+TEST(ColourModesTest, IntensityScalesEveryComponentByTheStampNumber) {
+  struct Case {
+    AIColor color;
+    int event;
+    AIReal percent;
+    std::vector<AIReal> want;
+    bool changed;
+  };
+  AIColor pattern{};
+  pattern.kind = kPattern;
+  const Case cases[] = {
+      {rgb(0.5f, 0.2f, 0), 5, 10, {0.75f, 0.3f, 0}, true},
+      {rgb(0.5f, 0.5f, 0.5f), 30, 10, {2.0f, 2.0f, 2.0f}, true},  // not clamped
+      {gray(0.4f), 1, -50, {0.2f}, true},
+      {cmyk(0.1f, 0.2f, 0.3f, 0.4f), 2, 100, {0.3f, 0.6f, 0.9f, 1.2f}, true},
+      {pattern, 3, 10, {}, false},
+  };
+  for (const Case& c : cases) {
+    AIColor color = c.color;
+    EXPECT_EQ(colourmodes::Intensify(color, c.event, c.percent), c.changed);
+    const std::vector<AIReal> got = componentsOf(color);
+    ASSERT_EQ(got.size(), c.want.size());
+    for (std::size_t j = 0; j < got.size(); ++j) EXPECT_NEAR(got[j], c.want[j], 1e-6) << j;
+  }
+}
+
 TEST(PlacementTest, EveryModeInOneAndTwoDimensions) {
   struct Row {
     int mode;
