@@ -4,6 +4,7 @@
 // selected squares and compound paths in the document, and what the document holds.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -13,6 +14,10 @@
 #include "tool_fixture.h"
 
 namespace qv::test {
+
+// How a copy of a test square is turned: where its first anchor (the lower-left corner of the
+// original) ended up.
+enum Turn { kNone, kClockwise, kAnticlockwise, kHalf };
 
 class Tessaly1Test : public ToolTest {
  protected:
@@ -81,6 +86,17 @@ class Tessaly1Test : public ToolTest {
     EXPECT_EQ(host().mouseUp(tessaly1(), host::DragEvent{to, modifiers, pressure}), kNoErr);
     return error;
   }
+  // Mouse down at `from`, one drag event to each point of `to` with `keys` held, mouse up at the
+  // last point; every event must succeed.
+  void stroke(AIRealPoint from, const std::vector<AIRealPoint>& to, int32_t keys = 0) {
+    EXPECT_EQ(host().mouseDown(tessaly1(), host::DragEvent{from, keys}), kNoErr);
+    for (const AIRealPoint point : to) {
+      EXPECT_EQ(host().mouseDrag(tessaly1(), host::DragEvent{point, keys}), kNoErr);
+    }
+    EXPECT_EQ(host().mouseUp(tessaly1(), host::DragEvent{to.empty() ? from : to.back(), keys}),
+              kNoErr);
+  }
+
   // A selected compound path of two squares of `size` side by side, `gap` apart.
   host::Art& selectedCompound(AIReal left, AIReal bottom, AIReal size, AIReal gap) {
     host::Document& doc = host().document();
@@ -121,6 +137,42 @@ class Tessaly1Test : public ToolTest {
   AIRealPoint corner(const host::Art& art) {
     const AIRealRect r = bounds(art);
     return {r.left, r.bottom};
+  }
+
+  // The bounds centre of every path, in paint order.
+  std::vector<AIRealPoint> centres() {
+    std::vector<AIRealPoint> found;
+    for (const host::Art* path : paths()) found.push_back(centre(*path));
+    return found;
+  }
+  Turn turnOf(const host::Art& path) {
+    const AIRealPoint c = centre(path);
+    const AIRealPoint first = path.segments[0].p;
+    const bool left = first.h < c.h;
+    const bool low = first.v < c.v;
+    if (left && low) return kNone;
+    if (left) return kClockwise;
+    return low ? kAnticlockwise : kHalf;
+  }
+  AIReal widthOf(const host::Art& art) { return bounds(art).right - bounds(art).left; }
+  AIReal heightOf(const host::Art& art) { return bounds(art).top - bounds(art).bottom; }
+  static std::vector<AIRealPoint> sorted(std::vector<AIRealPoint> points) {
+    // Coordinates within rounding of each other count as equal, so near points sort alike.
+    std::sort(points.begin(), points.end(), [](AIRealPoint a, AIRealPoint b) {
+      return !host::near(a.h, b.h, 1e-3f) ? a.h < b.h : a.v < b.v;
+    });
+    return points;
+  }
+  // The points, one by one, within `tolerance` of the expected ones.
+  static void expectPoints(const std::vector<AIRealPoint>& got,
+                           const std::vector<AIRealPoint>& want, const std::string& what,
+                           AIReal tolerance = 1e-3f) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_TRUE(host::near(got[i], want[i], tolerance))
+          << what << ", point " << i << ": " << got[i].h << ", " << got[i].v << " for " << want[i].h
+          << ", " << want[i].v;
+    }
   }
 
   // Everything the document holds, as text: layers, and per art its handle, kind, place,
