@@ -12,6 +12,9 @@ target_sources(qv_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/framed_tool_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/checkerboard_tool_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint_tool_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windmill_tool_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scaledown_tool_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/spiral_tool_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edge_input_test.cpp)
 
 add_executable(tessaly1_snapshot_tests
