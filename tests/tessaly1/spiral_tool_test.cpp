@@ -43,8 +43,6 @@ TEST_F(SpiralToolTest, DefaultsWindThreeTurnsClockwiseInwardsAndDeleteTheObject)
     const double radius = 100 * std::pow(0.9, i);
     EXPECT_TRUE(host::near(centre(*all[i]), onSpiral({5, 5}, -36.0 * i, radius), 1e-3)) << i;
   }
-  EXPECT_NEAR(heightOf(*all[29]) / heightOf(*all[0]), 1, 0.5)
-      << "turned, but not shrunk to nothing";
   EXPECT_TRUE(all[0]->tags.empty());
 }
 
@@ -90,6 +88,11 @@ TEST_F(SpiralToolTest, OmittedMembersLeaveGapsAndSkipTheDecay) {
   expectPoints(centres(),
                {onSpiral({5, 5}, 0, 100), onSpiral({5, 5}, -180, 90), onSpiral({5, 5}, -270, 81)},
                "member 1 left out");
+  // Quarter turns keep the squares upright: their widths show the scale, skipping member 1.
+  const std::vector<const host::Art*> all = paths();
+  EXPECT_NEAR(widthOf(*all[0]), 10, 1e-4);
+  EXPECT_NEAR(widthOf(*all[1]), 9.9f, 1e-4);
+  EXPECT_NEAR(widthOf(*all[2]), 9.801f, 1e-4);
 }
 
 TEST_F(SpiralToolTest, TwoObjectsEachGetTheirSpiral) {
