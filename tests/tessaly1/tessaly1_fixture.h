@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -196,6 +197,9 @@ class Tessaly1Test : public ToolTest {
     });
     return out.str();
   }
+
+  // dump() without handles and addresses: equal for documents made alike in different hosts.
+  std::string contents() { return std::regex_replace(dump(), std::regex("0x[0-9a-f]+"), "#"); }
 
   // Fails for every number of the document that is not finite: anchors and handles, the
   // pass-through matrix, opacity, stroke width, warp values and bounds.

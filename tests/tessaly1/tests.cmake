@@ -15,6 +15,10 @@ target_sources(qv_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/windmill_tool_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scaledown_tool_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spiral_tool_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rim_random_tool_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bouncealong_tool_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/basic_tile_tool_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/background_tool_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edge_input_test.cpp)
 
 add_executable(tessaly1_snapshot_tests
