@@ -86,6 +86,23 @@ TEST_F(ScaledownToolTest, CopiesFirstSharesTheFactorsOfTheFirstObjectHandled) {
   }
 }
 
+TEST_F(ScaledownToolTest, CopiesFirstAdvancesWhenTheLastEntryIsACompoundPathsChild) {
+  change("Copies", 3.0);
+  change("Object/copies", true);
+  selectedSquare(0, 0, 10);
+  // The compound path's two squares are entries of the selection too, left empty.
+  selectedCompound(0, 50, 10, 5);
+  EXPECT_EQ(drag({100, 100}, {140, 100}), kNoErr);
+  std::vector<AIReal> squares;
+  for (const host::Art* path : paths()) {
+    if (path->container.art == nullptr) squares.push_back(widthOf(*path));
+  }
+  EXPECT_EQ(squares.size(), 3u);
+  std::sort(squares.begin(), squares.end());
+  EXPECT_NEAR(squares[0], 8.1f, 1e-4);
+  EXPECT_NEAR(squares[1], 9, 1e-4);
+}
+
 TEST_F(ScaledownToolTest, ApplyModesSwapAndMirrorOddMembers) {
   struct Case {
     int32_t mode;
