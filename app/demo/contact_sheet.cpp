@@ -1,4 +1,4 @@
-// Lays the panel images out three to a row on a light background, each scaled to fit its cell
+// Lays the panel images out five to a row on a light background, each scaled to fit its cell
 // with its title above it, and writes the result through the host's atomic file writer.
 #include "contact_sheet.h"
 
@@ -22,7 +22,7 @@ struct ContextRelease {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
-constexpr int kColumns = 3;
+constexpr int kColumns = 5;
 constexpr double kCellWidth = 360;
 constexpr double kCellHeight = 240;
 constexpr double kTitleHeight = 30;
