@@ -13,7 +13,6 @@ namespace {
 
 const ToolTraits kBackgroundTraits{RestyleOrder::RestyleThenTransform, false,
                                    OpacityVariant::Default, nullptr, &envelopevalue_12};
-constexpr int32_t kMaxKeyCopies = 40;
 constexpr AIReal kWholeRectangle = 50;
 // The turn constant the tool uses (a little short of a full turn).
 constexpr AIReal kRandomTurn = 6.283f;
@@ -25,7 +24,7 @@ bool Coin() { return sAIRandom->FloatRnd() > 0.5f; }
 AIErr ApplyKeys(const EventContext& context, bool& proceed) {
   proceed = true;
   if (Held(kADMShiftKeyModifier)) {
-    StepCount(copiesvalue_12, 1, kMaxKeyCopies, 2);
+    StepCount(copiesvalue_12, 1, kMaxKeyCount, 2);
   } else if (Held(kADMAltKeyModifier)) {
     proceed = !trailvalue_12;
   } else if (Held(kADMCtrlKeyModifier) && trailvalue_12) {
@@ -76,17 +75,6 @@ AIReal RandomPlacement(AIRealPoint p, AIReal dH, AIReal dV, int i, AIRealMatrix&
   return lineScale;
 }
 
-Member CopyOf(int32_t k, int i) {
-  Member member;
-  member.source = (*matches)[k];
-  member.copyIndex = i;
-  member.objectIndex = k;
-  member.fillIndex = member.strokeIndex = i;
-  member.fillSteps = Steps(fillprocessvalue, copiesvalue_12 - 1);
-  member.strokeSteps = Steps(strokeprocessvalue, copiesvalue_12 - 1);
-  return member;
-}
-
 // "Selected": per copy index one placement decision (object index -1) and one random place
 // about the selection's centre for all objects, which keep their arrangement.
 AIErr SharedScatter(EventContext& context, AIReal dH, AIReal dV) {
@@ -99,7 +87,7 @@ AIErr SharedScatter(EventContext& context, AIReal dH, AIReal dV) {
     const AIReal lineScale = RandomPlacement(selectedCenter, dH, dV, i, matrix);
     for (int32_t k = objectcount - 1; k >= 0; --k) {
       if ((*matches)[k] == nullptr) continue;
-      Member member = CopyOf(k, i);
+      Member member = MemberOf((*matches)[k], i, k, i, copiesvalue_12 - 1);
       member.lineScale = lineScale;
       AIArtHandle art = nullptr;
       if (const AIErr error = ObtainMember(MemberKind::Duplicate, member, placement, art)) {
@@ -120,7 +108,7 @@ AIErr ObjectScatter(EventContext& context, AIReal dH, AIReal dV) {
     AIRealPoint centre{};
     if (const AIErr error = BoundsCentre((*matches)[k], centre)) return error;
     for (int i = 0; i < copiesvalue_12; ++i) {
-      Member member = CopyOf(k, i);
+      Member member = MemberOf((*matches)[k], i, k, i, copiesvalue_12 - 1);
       const Placement placement = PlaceMember(kBackgroundTraits, member);
       AIArtHandle art = nullptr;
       if (const AIErr error = ObtainMember(MemberKind::Duplicate, member, placement, art)) {

@@ -31,15 +31,7 @@ AIErr ObjectTile(EventContext& context, AIReal cellH, AIReal cellV, int32_t k) {
   for (int j = 0; static_cast<AIReal>(j) != verticalcopiesvalue_11; ++j, y += cellV) {
     AIReal x = 0;
     for (int c = 0; static_cast<AIReal>(c) != horizontalcopiesvalue_11; ++c, x += cellH) {
-      Member member;
-      member.source = object;
-      member.copyIndex = j;
-      member.rowIndex = c;
-      member.objectIndex = k;
-      member.twoDimensional = 1;
-      member.fillIndex = member.strokeIndex = j + c;
-      member.fillSteps = Steps(fillprocessvalue, kTileSteps);
-      member.strokeSteps = Steps(strokeprocessvalue, kTileSteps);
+      Member member = CellOf(object, j, c, k, j + c, kTileSteps);
       const Placement placement = PlaceMember(kBasicTileTraits, member);
       AIArtHandle art = nullptr;
       AIRealMatrix matrix{};

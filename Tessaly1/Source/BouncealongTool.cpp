@@ -11,7 +11,6 @@ namespace {
 
 const ToolTraits kBouncealongTraits{RestyleOrder::TransformThenRestyle, true,
                                     OpacityVariant::Default, &placementvalue_7, &envelopevalue_7};
-constexpr int32_t kMaxKeyCopies = 40;
 constexpr int32_t kMaxKeyBounces = 20;
 constexpr AIReal kKeyScaleFloor = 30;
 constexpr AIReal kKeyScaleRestart = 100;
@@ -25,7 +24,7 @@ bool ApplyKeys() {
     scalevalue_7 -= 1;
     if (scalevalue_7 < kKeyScaleFloor) scalevalue_7 = kKeyScaleRestart;
   } else if (shift) {
-    StepCount(copiesvalue_7, 1, kMaxKeyCopies, 2);
+    StepCount(copiesvalue_7, 1, kMaxKeyCount, 2);
   } else if (alt) {
     return !trailvalue_7;
   } else if (Held(kADMCtrlKeyModifier)) {
@@ -57,15 +56,7 @@ AIErr ObjectRow(EventContext& context, const Row& row, int32_t k) {
   for (int j = 0; j < bouncevalue_7; ++j) {
     AIReal g = 1;
     for (int i = 0; i < copiesvalue_7; ++i, tH += row.sH, tV += row.sV) {
-      Member member;
-      member.source = object;
-      member.copyIndex = i;
-      member.rowIndex = j;
-      member.objectIndex = k;
-      member.twoDimensional = 1;
-      member.fillIndex = member.strokeIndex = i * j;
-      member.fillSteps = Steps(fillprocessvalue, row.steps);
-      member.strokeSteps = Steps(strokeprocessvalue, row.steps);
+      Member member = CellOf(object, i, j, k, i * j, row.steps);
       const Placement placement = PlaceMember(kBouncealongTraits, member);
       if (!placement.made) continue;
       AIArtHandle art = nullptr;

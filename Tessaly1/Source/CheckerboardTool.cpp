@@ -13,9 +13,6 @@ namespace {
 
 const ToolTraits kCheckerboardTraits{RestyleOrder::TransformThenRestyle, true,
                                      OpacityVariant::Default, &placementvalue_9, &envelopevalue_9};
-constexpr int32_t kMaxKeyCount = 40;
-constexpr AIReal kRotationKeyStep = 5;
-constexpr AIReal kFullTurnDegrees = 360;
 
 // The keys: 0x20 with 0x40 steps the columns, 0x20 alone the rows, 0x200 turns further.
 void ApplyKeys() {
@@ -78,15 +75,7 @@ AIErr ObjectBoard(EventContext& context, const Board& board, int32_t k) {
       x += board.cellH;
     }
     for (; c < lastColumn; c += 2, x += 2 * board.cellH) {
-      Member member;
-      member.source = object;
-      member.copyIndex = j;
-      member.rowIndex = c;
-      member.objectIndex = k;
-      member.twoDimensional = 1;
-      member.fillIndex = member.strokeIndex = j * c;
-      member.fillSteps = Steps(fillprocessvalue, board.steps);
-      member.strokeSteps = Steps(strokeprocessvalue, board.steps);
+      Member member = CellOf(object, j, c, k, j * c, board.steps);
       const Placement placement = PlaceMember(kCheckerboardTraits, member);
       if (!placement.made) continue;
       AIArtHandle art = nullptr;

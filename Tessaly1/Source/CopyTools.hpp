@@ -23,6 +23,14 @@ AIErr PaintTool(EventContext& context);
 AIErr BasicTileTool(EventContext& context);
 AIErr BackgroundTool(EventContext& context);
 
+// What the keys step, shared by most tools: a count past 40 starts again (usually at 2), an
+// angle stepped by 5 degrees past a full turn starts again at 0, and the turns the tools use.
+constexpr int32_t kMaxKeyCount = 40;
+constexpr AIReal kRotationKeyStep = 5;
+constexpr AIReal kFullTurnDegrees = 360;
+constexpr AIReal kFullTurn = 6.2831855f;
+constexpr AIReal kQuarterTurn = 1.5707964f;
+
 // The modifier keys held now, as the host's tracker reports them.
 int32_t Modifiers();
 // Whether all of `keys` are held now.

@@ -11,13 +11,12 @@ namespace {
 
 const ToolTraits kDragTraits{RestyleOrder::RestyleThenTransform, true, OpacityVariant::Default,
                              &placementvalue_1, &envelopevalue_1};
-constexpr int32_t kMaxKeyCopies = 40;
 
 }  // namespace
 
 AIErr DragTool(EventContext& context) {
   if ((Modifiers() & kADMShiftKeyModifier) != 0) {
-    if (++copiesvalue_1 > kMaxKeyCopies) copiesvalue_1 = 2;
+    if (++copiesvalue_1 > kMaxKeyCount) copiesvalue_1 = 2;
   } else if ((Modifiers() & kADMAltKeyModifier) != 0) {
     if (trailvalue_1) return kNoErr;
   } else if ((Modifiers() & kADMCtrlKeyModifier) != 0 && trailvalue_1) {
@@ -44,13 +43,7 @@ AIErr DragTool(EventContext& context) {
     AIReal tH = 0;
     AIReal tV = 0;
     for (int i = 0; i < copiesvalue_1; ++i, tH += sH, tV += sV) {
-      Member member;
-      member.source = object;
-      member.copyIndex = i;
-      member.objectIndex = k;
-      member.fillIndex = member.strokeIndex = i;
-      member.fillSteps = Steps(fillprocessvalue, copiesvalue_1 - 1);
-      member.strokeSteps = Steps(strokeprocessvalue, copiesvalue_1 - 1);
+      Member member = MemberOf(object, i, k, i, copiesvalue_1 - 1);
       const Placement placement = PlaceMember(kDragTraits, member);
       if (!placement.made) continue;
       AIArtHandle art = nullptr;

@@ -13,13 +13,8 @@ namespace {
 
 const ToolTraits kFramedTraits{RestyleOrder::RestyleThenTransform, false, OpacityVariant::Default,
                                &placementvalue_3, &envelopevalue_3};
-constexpr int32_t kMaxKeyCount = 40;
-constexpr AIReal kRotationKeyStep = 5;
-constexpr AIReal kFullTurnDegrees = 360;
 constexpr AIReal kJitterKeyStep = 5;
 constexpr AIReal kMaxKeyJitter = 200;
-constexpr AIReal kQuarterTurn = 1.5707964f;
-constexpr AIReal kFullTurn = 6.2831855f;
 
 enum EdgeMode { kEdgeDefault, kEdgeTurn1, kEdgeTurn2, kEdgeFlip, kEdgeRandomized };
 
@@ -88,15 +83,7 @@ AIErr ObjectFrame(EventContext& context, const Frame& frame, int32_t k) {
   for (int r = 0; r < verticalcopiesvalue_3; ++r, oV += frame.sV) {
     AIReal oH = 0;
     for (int q = 0; q < horizontalcopiesvalue_3; ++q, oH += frame.sH) {
-      Member member;
-      member.source = object;
-      member.copyIndex = r;
-      member.rowIndex = q;
-      member.objectIndex = k;
-      member.twoDimensional = 1;
-      member.fillIndex = member.strokeIndex = r * q;
-      member.fillSteps = Steps(fillprocessvalue, frame.steps);
-      member.strokeSteps = Steps(strokeprocessvalue, frame.steps);
+      Member member = CellOf(object, r, q, k, r * q, frame.steps);
       const Placement placement = PlaceMember(kFramedTraits, member);
       if (!placement.made || !OnFrame(r, q)) continue;
       AIArtHandle art = nullptr;

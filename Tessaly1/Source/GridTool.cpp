@@ -16,12 +16,8 @@ namespace {
 
 const ToolTraits kGridTraits{RestyleOrder::TransformThenRestyle, true, OpacityVariant::Default,
                              &placementvalue_0, &envelopevalue_0};
-constexpr int32_t kMaxKeyCount = 40;
-constexpr AIReal kRotationKeyStep = 5;
-constexpr AIReal kFullTurn = 360;
 constexpr AIReal kGolden = 0.618034f;
 constexpr AIReal kGoldenLong = 1.618034f;
-constexpr AIReal kQuarterTurn = 1.5707964f;
 
 // Touch: the factor that fits an object of `size` into one spacing; 1 where no fit exists.
 AIReal TouchFactor(AIReal spacing, AIReal size, int32_t count) {
@@ -62,7 +58,7 @@ bool ApplyKeys() {
     if (++count > kMaxKeyCount) count = 2;
   } else if ((Modifiers() & kADMCtrlKeyModifier) != 0) {
     rotatevalue_0 += kRotationKeyStep;
-    if (rotatevalue_0 > kFullTurn) rotatevalue_0 = 0;
+    if (rotatevalue_0 > kFullTurnDegrees) rotatevalue_0 = 0;
   } else if ((Modifiers() & kADMAltKeyModifier) != 0 && trailvalue_0) {
     return false;
   }
@@ -99,15 +95,7 @@ AIErr ObjectGrid(EventContext& context, const Grid& grid, int32_t k) {
   for (int r = 0; r < verticalcopiesvalue_0; ++r, oV += grid.sV) {
     AIReal oH = 0;
     for (int q = 0; q < horizontalcopiesvalue_0; ++q, oH += grid.sH) {
-      Member member;
-      member.source = object;
-      member.copyIndex = r;
-      member.rowIndex = q;
-      member.objectIndex = k;
-      member.twoDimensional = 1;
-      member.fillIndex = member.strokeIndex = r;
-      member.fillSteps = Steps(fillprocessvalue, verticalcopiesvalue_0 - 1);
-      member.strokeSteps = Steps(strokeprocessvalue, verticalcopiesvalue_0 - 1);
+      Member member = CellOf(object, r, q, k, r, verticalcopiesvalue_0 - 1);
       const Placement placement = PlaceMember(kGridTraits, member);
       if (!placement.made || gridpatterns::CheckEmpty(checkoptions_0, r, q)) continue;
 

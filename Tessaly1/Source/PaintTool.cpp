@@ -26,7 +26,6 @@ constexpr AIReal kKeyScaleFloor = 1;
 constexpr AIReal kKeyScaleRestart = 100;
 constexpr AIReal kJitterKeyStep = 1;
 constexpr AIReal kMaxKeyJitter = 30;
-constexpr AIReal kFullTurn = 6.2831855f;
 constexpr int kStampSteps = 100;
 
 // The fill's colour intensity after this drag's `count_10` stamps.
@@ -60,12 +59,7 @@ bool ApplyKeys() {
 
 AIErr Stamp(EventContext& context, int32_t k) {
   AIArtHandle object = (*matches)[k];
-  Member member;
-  member.source = object;
-  member.objectIndex = k;
-  member.fillIndex = member.strokeIndex = count_10;
-  member.fillSteps = Steps(fillprocessvalue, kStampSteps);
-  member.strokeSteps = Steps(strokeprocessvalue, kStampSteps);
+  Member member = MemberOf(object, 0, k, count_10, kStampSteps);
   member.fade = fadefillaccvalue_10;
   const Placement placement = PlaceMember(kPaintTraits, member);
   AIRealRect bounds{};

@@ -126,6 +126,25 @@ AIErr Warp(AIArtHandle art) {
 
 }  // namespace
 
+Member MemberOf(AIArtHandle source, int copyIndex, int objectIndex, int colourIndex, int steps) {
+  Member member;
+  member.source = source;
+  member.copyIndex = copyIndex;
+  member.objectIndex = objectIndex;
+  member.fillIndex = member.strokeIndex = colourIndex;
+  member.fillSteps = Steps(fillprocessvalue, steps);
+  member.strokeSteps = Steps(strokeprocessvalue, steps);
+  return member;
+}
+
+Member CellOf(AIArtHandle source, int copyIndex, int rowIndex, int objectIndex, int colourIndex,
+              int steps) {
+  Member member = MemberOf(source, copyIndex, objectIndex, colourIndex, steps);
+  member.rowIndex = rowIndex;
+  member.twoDimensional = 1;
+  return member;
+}
+
 Placement PlaceMember(const ToolTraits& traits, const Member& member) {
   Placement placement;
   if (beneathoptions != 0) {

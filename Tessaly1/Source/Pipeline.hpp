@@ -58,6 +58,13 @@ struct Member {
   AIReal fade = 1.0f;  // fade factor of the fade variants
 };
 
+// A member of `source` at `copyIndex` in a tool's sequence of object `objectIndex`, coloured
+// as index `colourIndex` of `steps` (the fill and stroke step options win when set).
+Member MemberOf(AIArtHandle source, int copyIndex, int objectIndex, int colourIndex, int steps);
+// The same for cell (copyIndex, rowIndex) of a two-dimensional arrangement.
+Member CellOf(AIArtHandle source, int copyIndex, int rowIndex, int objectIndex, int colourIndex,
+              int steps);
+
 // Steps 1 and 2: the placement decision, then the omission draw when the tool has Create [R].
 Placement PlaceMember(const ToolTraits& traits, const Member& member);
 // Step 3: the member itself; `art` receives it.

@@ -13,7 +13,6 @@ namespace {
 
 const ToolTraits kRimRandomTraits{RestyleOrder::RestyleThenTransform, false,
                                   OpacityVariant::Default, nullptr, &envelopevalue_4};
-constexpr int32_t kMaxKeyCopies = 40;
 // The turn constant the tool uses (a little short of a full turn).
 constexpr AIReal kRandomTurn = 6.283f;
 
@@ -22,7 +21,7 @@ constexpr AIReal kRandomTurn = 6.283f;
 AIErr ApplyKeys(const EventContext& context, bool& proceed) {
   proceed = true;
   if (Held(kADMShiftKeyModifier)) {
-    StepCount(copiesvalue_4, 1, kMaxKeyCopies, 2);
+    StepCount(copiesvalue_4, 1, kMaxKeyCount, 2);
   } else if (Held(kADMAltKeyModifier)) {
     proceed = !trailvalue_4;
   } else if (Held(kADMCtrlKeyModifier) && trailvalue_4) {
@@ -58,17 +57,6 @@ AIReal RandomTransform(AIRealPoint p, AIRealPoint half, int i, AIRealMatrix& mat
   return lineScale;
 }
 
-Member CopyOf(int32_t k, int i, int steps) {
-  Member member;
-  member.source = (*matches)[k];
-  member.copyIndex = i;
-  member.objectIndex = k;
-  member.fillIndex = member.strokeIndex = i;
-  member.fillSteps = Steps(fillprocessvalue, steps);
-  member.strokeSteps = Steps(strokeprocessvalue, steps);
-  return member;
-}
-
 AIErr MakeMember(EventContext& context, Member& member, const Placement& placement,
                  const AIRealMatrix& matrix) {
   AIArtHandle art = nullptr;
@@ -89,7 +77,7 @@ AIErr GroupScatter(EventContext& context, AIRealPoint half, int steps) {
     const AIReal lineScale = RandomTransform(selectedCenter, half, i, matrix);
     for (int32_t k = objectcount - 1; k >= 0; --k) {
       if ((*matches)[k] == nullptr) continue;
-      Member member = CopyOf(k, i, steps);
+      Member member = MemberOf((*matches)[k], i, k, i, steps);
       member.lineScale = lineScale;
       if (const AIErr error = MakeMember(context, member, placement, matrix)) return error;
     }
@@ -103,7 +91,7 @@ AIErr ObjectScatter(EventContext& context, AIRealPoint half, int steps) {
     AIRealPoint centre{};
     if (const AIErr error = BoundsCentre((*matches)[k], centre)) return error;
     for (int i = 0; i < copiesvalue_4; ++i) {
-      Member member = CopyOf(k, i, steps);
+      Member member = MemberOf((*matches)[k], i, k, i, steps);
       const Placement placement = PlaceMember(kRimRandomTraits, member);
       AIRealMatrix matrix{};
       member.lineScale = RandomTransform(centre, half, i, matrix);

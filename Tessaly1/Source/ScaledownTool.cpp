@@ -13,11 +13,9 @@ namespace {
 
 const ToolTraits kScaledownTraits{RestyleOrder::RestyleThenTransform, true, OpacityVariant::Fade,
                                   &placementvalue_6, &envelopevalue_6};
-constexpr int32_t kMaxKeyCopies = 40;
 constexpr int32_t kMaxKeyTwists = 20;
 constexpr AIReal kKeyScaleFloor = 30;
 constexpr AIReal kKeyScaleRestart = 100;
-constexpr AIReal kFullTurn = 6.2831855f;
 
 void ShrinkByKey(AIReal& scale) {
   scale -= 1;
@@ -33,7 +31,7 @@ bool ApplyKeys() {
     ShrinkByKey(scalehvalue_6);
     ShrinkByKey(scalevvalue_6);
   } else if (shift) {
-    StepCount(copiesvalue_6, 1, kMaxKeyCopies, 2);
+    StepCount(copiesvalue_6, 1, kMaxKeyCount, 2);
   } else if (alt) {
     return !trailvalue_6;
   } else if (Held(kADMCtrlKeyModifier)) {
@@ -62,13 +60,7 @@ struct Running {
 AIErr MakeMember(EventContext& context, const Row& row, Running& run, int32_t k, int i,
                  AIRealPoint centre, bool advances) {
   AIArtHandle object = (*matches)[k];
-  Member member;
-  member.source = object;
-  member.copyIndex = i;
-  member.objectIndex = k;
-  member.fillIndex = member.strokeIndex = i;
-  member.fillSteps = Steps(fillprocessvalue, row.steps);
-  member.strokeSteps = Steps(strokeprocessvalue, row.steps);
+  Member member = MemberOf(object, i, k, i, row.steps);
   const Placement placement = PlaceMember(kScaledownTraits, member);
   if (!placement.made) return kNoErr;
   AIArtHandle art = nullptr;

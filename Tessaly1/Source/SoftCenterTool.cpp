@@ -11,7 +11,6 @@ namespace {
 
 const ToolTraits kSoftCenterTraits{RestyleOrder::RestyleThenTransform, true,
                                    OpacityVariant::Default, &placementvalue_2, &envelopevalue_2};
-constexpr int32_t kMaxKeyCopies = 40;
 constexpr AIReal kMaxKeyGap = 100;
 constexpr AIReal kPointGapStep = 5;
 constexpr AIReal kUnitGapStep = 1;
@@ -20,7 +19,7 @@ constexpr AIReal kUnitGapStep = 1;
 // when the event must end here.
 bool ApplyKeys() {
   if (Held(kADMShiftKeyModifier | kADMAltKeyModifier)) {
-    StepCount(copiesvalue_2, 1, kMaxKeyCopies, 2);
+    StepCount(copiesvalue_2, 1, kMaxKeyCount, 2);
   } else if (Held(kADMShiftKeyModifier)) {
     const AIReal step = measureoptions_2 == 0 ? kPointGapStep : kUnitGapStep;
     StepValue(initialvalue_2, step, kMaxKeyGap, -kMaxKeyGap);
@@ -49,13 +48,7 @@ AIErr ObjectRow(EventContext& context, int32_t k, AIReal unit, int steps) {
   AIReal tH = 0;
   AIReal tV = 0;
   for (int i = 0; i < copiesvalue_2; ++i, tH += sH, tV += sV) {
-    Member member;
-    member.source = object;
-    member.copyIndex = i;
-    member.objectIndex = k;
-    member.fillIndex = member.strokeIndex = i;
-    member.fillSteps = Steps(fillprocessvalue, steps);
-    member.strokeSteps = Steps(strokeprocessvalue, steps);
+    Member member = MemberOf(object, i, k, i, steps);
     const Placement placement = PlaceMember(kSoftCenterTraits, member);
     if (!placement.made) continue;
     AIArtHandle art = nullptr;

@@ -14,11 +14,7 @@ namespace {
 // Compound paths are transformed before they are restyled, other art after.
 const ToolTraits kSpiralTraits{RestyleOrder::CompoundTransformFirst, false, OpacityVariant::Default,
                                &placementvalue_8, &envelopevalue_8};
-constexpr int32_t kMaxKeyCopies = 40;
 constexpr int32_t kMaxKeyArms = 30;
-constexpr AIReal kRotationKeyStep = 5;
-constexpr AIReal kFullTurnDegrees = 360;
-constexpr AIReal kFullTurn = 6.2831855f;
 
 // The keys: 0x20 with 0x40 turns further, 0x20 alone steps the copies, 0x40 alone pauses a
 // trail, 0x200 steps the arms. False when the event must end here.
@@ -28,7 +24,7 @@ bool ApplyKeys() {
   if (shift && alt) {
     StepValue(rotatevalue_8, kRotationKeyStep, kFullTurnDegrees, 0);
   } else if (shift) {
-    StepCount(copiesvalue_8, 1, kMaxKeyCopies, 2);
+    StepCount(copiesvalue_8, 1, kMaxKeyCount, 2);
   } else if (alt) {
     return !trailvalue_8;
   } else if (Held(kADMCtrlKeyModifier)) {
@@ -54,13 +50,7 @@ AIErr ObjectSpiral(EventContext& context, const Spiral& spiral, int32_t k) {
   AIReal size = 1;
   AIReal decay = 1;
   for (int i = 0; i < spiral.members; ++i, theta += spiral.step) {
-    Member member;
-    member.source = object;
-    member.copyIndex = i;
-    member.objectIndex = k;
-    member.fillIndex = member.strokeIndex = i;
-    member.fillSteps = Steps(fillprocessvalue, spiral.members - 1);
-    member.strokeSteps = Steps(strokeprocessvalue, spiral.members - 1);
+    Member member = MemberOf(object, i, k, i, spiral.members - 1);
     const Placement placement = PlaceMember(kSpiralTraits, member);
     if (!placement.made) continue;
     AIArtHandle art = nullptr;

@@ -15,13 +15,9 @@ namespace {
 
 const ToolTraits kWindmillTraits{RestyleOrder::TransformThenRestyle, false, OpacityVariant::Default,
                                  &placementvalue_5, &envelopevalue_5};
-constexpr int32_t kMaxKeyCopies = 40;
-constexpr AIReal kRotationKeyStep = 5;
-constexpr AIReal kFullTurnDegrees = 360;
 constexpr AIReal kMaxKeyOffset = 200;
 constexpr AIReal kMaxKeyShare = 200;
 constexpr AIReal kKeyShareRestart = -100;
-constexpr AIReal kFullTurn = 6.2831855f;
 
 // The keys: 0x20 turns further (with 0x40) or steps the copies, 0x200 steps the Alt offset
 // (with 0x40) or the share of the turn, 0x40 pauses a trail. False when the event must end.
@@ -30,7 +26,7 @@ bool ApplyKeys() {
     if (Held(kADMAltKeyModifier)) {
       StepValue(rotatevalue_5, kRotationKeyStep, kFullTurnDegrees, 0);
     } else {
-      StepCount(copiesvalue_5, 1, kMaxKeyCopies, 2);
+      StepCount(copiesvalue_5, 1, kMaxKeyCount, 2);
     }
   } else if (Held(kADMCtrlKeyModifier)) {
     if (Held(kADMAltKeyModifier)) {
@@ -63,13 +59,7 @@ AIErr RingCopy(EventContext& context, const Ring& ring, int32_t k, int i, AIReal
   AIReal a = 0, b = 0, c = 0, d = 0;
   turn_function(turnoptions_5, turnvalue_5, k, i, ring.index, objectcount, copiesvalue_5,
                 circlesvalue_5, &a, &b, &c, &d);
-  Member member;
-  member.source = object;
-  member.copyIndex = i;
-  member.objectIndex = k;
-  member.fillIndex = member.strokeIndex = i;
-  member.fillSteps = Steps(fillprocessvalue, ring.steps);
-  member.strokeSteps = Steps(strokeprocessvalue, ring.steps);
+  Member member = MemberOf(object, i, k, i, ring.steps);
   const Placement placement = PlaceMember(kWindmillTraits, member);
   if (!placement.made) return kNoErr;
   AIArtHandle art = nullptr;
