@@ -16,11 +16,6 @@ class BouncealongToolTest : public Tessaly1Test {
     ASSERT_EQ(selectTool(), kNoErr);
     pickTool(kBouncealongTool);
   }
-  std::vector<AIReal> widths() {
-    std::vector<AIReal> found;
-    for (const host::Art* path : paths()) found.push_back(widthOf(*path));
-    return found;
-  }
   void expectWidths(const std::vector<AIReal>& want, const std::string& what) {
     const std::vector<AIReal> got = widths();
     ASSERT_EQ(got.size(), want.size()) << what;

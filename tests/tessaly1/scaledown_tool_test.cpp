@@ -17,11 +17,6 @@ class ScaledownToolTest : public Tessaly1Test {
     ASSERT_EQ(selectTool(), kNoErr);
     pickTool(kScaledownTool);
   }
-  std::vector<AIReal> widths() {
-    std::vector<AIReal> found;
-    for (const host::Art* path : paths()) found.push_back(widthOf(*path));
-    return found;
-  }
 };
 
 TEST_F(ScaledownToolTest, DefaultsShrinkEveryMemberAndBringTheObjectToTheTop) {

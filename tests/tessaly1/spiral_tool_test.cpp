@@ -10,18 +10,11 @@ namespace {
 
 using namespace items;
 
-constexpr double kDegree = 3.14159265358979 / 180;
-
 class SpiralToolTest : public Tessaly1Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(selectTool(), kNoErr);
     pickTool(kSpiralTool);
-  }
-  // Where member i of a spiral around `pivot` sits.
-  static AIRealPoint onSpiral(AIRealPoint pivot, double degrees, double radius) {
-    return {static_cast<AIReal>(pivot.h + radius * std::cos(degrees * kDegree)),
-            static_cast<AIReal>(pivot.v + radius * std::sin(degrees * kDegree))};
   }
 };
 
@@ -41,13 +34,13 @@ TEST_F(SpiralToolTest, DefaultsWindThreeTurnsClockwiseInwardsAndDeleteTheObject)
   ASSERT_EQ(all.size(), 30u);
   for (const int i : {0, 1, 2, 29}) {
     const double radius = 100 * std::pow(0.9, i);
-    EXPECT_TRUE(host::near(centre(*all[i]), onSpiral({5, 5}, -36.0 * i, radius), 1e-3)) << i;
+    EXPECT_TRUE(host::near(centre(*all[i]), onCircle({5, 5}, -36.0 * i, radius), 1e-3)) << i;
   }
   EXPECT_TRUE(all[0]->tags.empty());
 }
 
 TEST_F(SpiralToolTest, ReverseMatchAndAlign) {
-  const double dragAngle = std::atan2(80.0, 60.0) / kDegree;
+  const double dragAngle = std::atan2(80.0, 60.0) * 180 / 3.14159265358979;
   struct Case {
     const char* control;
     bool value;
@@ -72,7 +65,7 @@ TEST_F(SpiralToolTest, ReverseMatchAndAlign) {
     const std::vector<const host::Art*> all = paths();
     ASSERT_EQ(all.size(), 4u);
     expectPoints({centre(*all[0]), centre(*all[1])},
-                 {onSpiral({5, 5}, c.firstAngle, 100), onSpiral({5, 5}, c.secondAngle, 100)},
+                 {onCircle({5, 5}, c.firstAngle, 100), onCircle({5, 5}, c.secondAngle, 100)},
                  c.control);
     EXPECT_EQ(turnOf(*all[1]), c.turn1) << c.control << " " << c.value;
   }
@@ -86,7 +79,7 @@ TEST_F(SpiralToolTest, OmittedMembersLeaveGapsAndSkipTheDecay) {
   host().scriptRandom({0.1f, 0.9f, 0.1f, 0.1f});
   EXPECT_EQ(drag({100, 100}, {160, 180}), kNoErr);
   expectPoints(centres(),
-               {onSpiral({5, 5}, 0, 100), onSpiral({5, 5}, -180, 90), onSpiral({5, 5}, -270, 81)},
+               {onCircle({5, 5}, 0, 100), onCircle({5, 5}, -180, 90), onCircle({5, 5}, -270, 81)},
                "member 1 left out");
   // Quarter turns keep the squares upright: their widths show the scale, skipping member 1.
   const std::vector<const host::Art*> all = paths();
@@ -106,7 +99,7 @@ TEST_F(SpiralToolTest, TwoObjectsEachGetTheirSpiral) {
   EXPECT_EQ(drag({100, 100}, {160, 180}), kNoErr);
   std::vector<AIRealPoint> want;
   for (const AIRealPoint c : {AIRealPoint{5, 5}, AIRealPoint{305, 5}}) {
-    for (int i = 0; i < 4; ++i) want.push_back(onSpiral(c, -90.0 * i, 100));
+    for (int i = 0; i < 4; ++i) want.push_back(onCircle(c, -90.0 * i, 100));
   }
   expectPoints(sorted(centres()), sorted(want), "two spirals");
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <regex>
 #include <sstream>
@@ -154,6 +155,18 @@ class Tessaly1Test : public ToolTest {
     if (left && low) return kNone;
     if (left) return kClockwise;
     return low ? kAnticlockwise : kHalf;
+  }
+  // The bounds width of every path, in paint order.
+  std::vector<AIReal> widths() {
+    std::vector<AIReal> found;
+    for (const host::Art* path : paths()) found.push_back(widthOf(*path));
+    return found;
+  }
+  // The point at `degrees` (anticlockwise from the horizontal) and `radius` from `centre`.
+  static AIRealPoint onCircle(AIRealPoint centre, double degrees, double radius) {
+    const double angle = degrees * 3.14159265358979 / 180;
+    return {static_cast<AIReal>(centre.h + radius * std::cos(angle)),
+            static_cast<AIReal>(centre.v + radius * std::sin(angle))};
   }
   AIReal widthOf(const host::Art& art) { return bounds(art).right - bounds(art).left; }
   AIReal heightOf(const host::Art& art) { return bounds(art).top - bounds(art).bottom; }

@@ -21,8 +21,7 @@ class WindmillToolTest : public Tessaly1Test {
   }
   // The centre of a copy at `degrees` on a ring of `radius` around (5, 5).
   static AIRealPoint onRing(double degrees, double radius) {
-    return {static_cast<AIReal>(5 + radius * std::cos(degrees * kDegree)),
-            static_cast<AIReal>(5 + radius * std::sin(degrees * kDegree))};
+    return onCircle({5, 5}, degrees, radius);
   }
 };
 
