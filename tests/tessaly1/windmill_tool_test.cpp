@@ -125,6 +125,20 @@ TEST_F(WindmillToolTest, RadiusShareAltMatchAndDistortions) {
   expectPoints(centres(), {{125, 5}, {5, 105}, {-115, 5}, {5, -95}}, "horizontal 20");
 }
 
+TEST_F(WindmillToolTest, TheRingSpacingIsInTheChosenUnit) {
+  const AIReal cm = 28.347f;
+  change(kRingCopies, 4.0);
+  change(kRings, 2.0);
+  change(kRingSpacing, 1.0);
+  change(kRingUnit, 1.0);
+  selectedSquare(0, 0, 10);
+  // A drag of 10 and one more centimetre for the second ring.
+  EXPECT_EQ(drag({100, 100}, {106, 108}), kNoErr);
+  const std::vector<AIRealPoint> got = centres();
+  ASSERT_EQ(got.size(), 8u);
+  expectPoints({got[0], got[4]}, {onRing(0, 10 * cm), onRing(0, 11 * cm)}, "two rings in cm");
+}
+
 TEST_F(WindmillToolTest, RingsShrinkFromRingToRingAndFromEventToEvent) {
   change(kRingCopies, 4.0);
   change(kRings, 2.0);
