@@ -51,12 +51,12 @@ std::string makePanel(const DemoPanel& panel, const std::filesystem::path& plugi
   std::string error;
   const std::optional<Script> script = panelScript(panel, folder, error);
   if (!script) return error;
-  std::ostringstream log;
-  const RunOutcome outcome = runScript(*script, pluginsFolder, folder, log);
-  std::istringstream lines(log.str());
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("wrote ", 0) != 0) fmt::print(out, "      {}\n", line);
-  }
+  // The panel's own progress line says what was written; its warnings are shown beneath it.
+  std::ostringstream results;
+  std::ostringstream warnings;
+  const RunOutcome outcome = runScript(*script, pluginsFolder, folder, results, warnings);
+  std::istringstream lines(warnings.str());
+  for (std::string line; std::getline(lines, line);) fmt::print(out, "      {}\n", line);
   return outcome.ok ? std::string() : outcome.error;
 }
 

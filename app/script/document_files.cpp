@@ -26,7 +26,8 @@ std::unique_ptr<host::Document> openDocument(const std::filesystem::path& file, 
   return std::move(result.document);
 }
 
-std::string saveDocument(const host::Document& document, const std::filesystem::path& file) {
+std::string saveDocument(const host::Document& document, const std::filesystem::path& file,
+                         std::ostream& log) {
   const std::string extension = file.extension().string();
   host::io::IoResult result;
   if (extension == ".svg") {
@@ -38,6 +39,7 @@ std::string saveDocument(const host::Document& document, const std::filesystem::
   } else {
     return "cannot write " + file.string() + ": the name must end in .svg, .png or .json";
   }
+  printWarnings(result, log);
   return result.error;
 }
 

@@ -17,8 +17,9 @@ namespace qv::app {
 struct SelectStep {
   bool all = false;
   std::vector<std::string> ids;
-  // With one id: the indexes of its selected points (empty: the whole path).
-  std::vector<int> points;
+  // With one id: the indexes of its selected points (none given: the whole path; an empty
+  // list: the path with none of its points).
+  std::optional<std::vector<int>> points;
 };
 struct ToolStep {
   std::string plugin;
@@ -26,7 +27,8 @@ struct ToolStep {
 struct SetStep {
   std::string control;  // visible label, or the item ID as text
   std::optional<int32_t> itemID;
-  std::variant<double, bool, std::string> value;
+  // A number, a tick, a popup entry, or nothing: the control is pressed (a push button).
+  std::variant<std::monostate, double, bool, std::string> value;
 };
 struct DragEventSpec {
   AIRealPoint point{};  // SVG user units

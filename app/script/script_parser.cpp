@@ -1,6 +1,11 @@
 // Reads qvhost scripts from JSON into Script, checking every value before anything runs.
 // Touches nothing but the script file.
+#include <cerrno>
+#include <cfloat>
+#include <cstring>
 #include <fstream>
+#include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -24,11 +29,40 @@ struct ScriptError : std::runtime_error {
   throw ScriptError(where + ": " + what);
 }
 
+// A number the document can hold: finite within single precision.
 AIReal number(const json& value, const std::string& where) {
   if (!value.is_number()) fail(where, "expected a number, got " + value.dump());
   const double number = value.get<double>();
-  if (!std::isfinite(number)) fail(where, "expected a finite number");
+  if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
+    fail(where, "expected a finite number of at most 3.4e38, got " + value.dump());
+  }
   return static_cast<AIReal>(number);
+}
+
+// A whole number from `low` to `high`, checked before it is narrowed.
+int64_t whole(const json& value, int64_t low, int64_t high, const std::string& where) {
+  const bool fits = (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t(high)) ||
+                    (value.is_number_integer() && !value.is_number_unsigned() &&
+                     value.get<int64_t>() >= low && value.get<int64_t>() <= high);
+  if (!fits) {
+    fail(where, "a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                    " expected, got " + value.dump());
+  }
+  return value.is_number_unsigned() ? static_cast<int64_t>(value.get<uint64_t>())
+                                    : value.get<int64_t>();
+}
+
+// Refuses any key but `allowed`: a misspelt key would otherwise change the meaning silently.
+void onlyKeys(const json& object, std::initializer_list<const char*> allowed,
+              const std::string& where) {
+  for (const auto& item : object.items()) {
+    bool known = false;
+    for (const char* key : allowed) known = known || item.key() == key;
+    if (known) continue;
+    std::string list;
+    for (const char* key : allowed) list += std::string(list.empty() ? "" : ", ") + key;
+    fail(where, "unknown setting \"" + item.key() + "\" (settings here: " + list + ")");
+  }
 }
 
 AIRealPoint point(const json& value, const std::string& where) {
@@ -112,12 +146,7 @@ DragStep parseDrag(const json& drag, const std::string& where) {
       points.push_back({from.h + (to.h - from.h) * t, from.v + (to.v - from.v) * t});
     }
   }
-  for (const auto& [key, value] : drag.items()) {
-    if (key != "points" && key != "from" && key != "to" && key != "events" && key != "keys" &&
-        key != "pressure") {
-      fail(where, "unknown setting " + key);
-    }
-  }
+  onlyKeys(drag, {"points", "from", "to", "events", "keys", "pressure"}, where);
   const std::size_t events = points.size() - 1;
   const auto modifiers = keysPerEvent(drag, events, where);
   const auto pressure = pressurePerEvent(drag, events, where);
@@ -140,14 +169,14 @@ SelectStep parseSelect(const json& value, const std::string& where) {
       step.ids.push_back(id.get<std::string>());
     }
   } else if (value.is_object() && value.contains("id") && value["id"].is_string()) {
+    onlyKeys(value, {"id", "points"}, where);
     step.ids.push_back(value["id"].get<std::string>());
     if (value.contains("points")) {
       if (!value["points"].is_array()) fail(where, "points: a list of segment indexes expected");
+      step.points.emplace();
       for (const json& index : value["points"]) {
-        if (!index.is_number_integer() || index.get<int>() < 0) {
-          fail(where, "points: segment indexes are whole numbers from 0, got " + index.dump());
-        }
-        step.points.push_back(index.get<int>());
+        step.points->push_back(static_cast<int>(
+            whole(index, 0, std::numeric_limits<int32_t>::max(), where + " points")));
       }
     }
   } else {
@@ -157,19 +186,23 @@ SelectStep parseSelect(const json& value, const std::string& where) {
 }
 
 SetStep parseSet(const json& value, const std::string& where) {
-  if (!value.is_object() || !value.contains("control") || !value.contains("value")) {
+  if (!value.is_object() || !value.contains("control")) {
     fail(where, "expected {\"control\": label or item ID, \"value\": ...}");
   }
+  onlyKeys(value, {"control", "value"}, where);
   SetStep step;
   const json& control = value["control"];
   if (control.is_number_integer()) {
-    step.itemID = control.get<int32_t>();
+    step.itemID = static_cast<int32_t>(
+        whole(control, 0, std::numeric_limits<int32_t>::max(), where + " control"));
     step.control = std::to_string(*step.itemID);
   } else if (control.is_string()) {
     step.control = control.get<std::string>();
   } else {
     fail(where, "control: a label or an item ID expected");
   }
+  // Without a value the control is pressed, as a person presses a push button.
+  if (!value.contains("value")) return step;
   const json& v = value["value"];
   if (v.is_boolean()) {
     step.value = v.get<bool>();
@@ -193,6 +226,7 @@ AIColor swatchColor(const json& value, const std::string& where) {
     for (const json& c : list) result.push_back(number(c, where + " " + key));
     return result;
   };
+  onlyKeys(value, {"name", "gray", "rgb", "cmyk", "none"}, where);
   if (value.contains("gray")) return host::grayColor(number(value["gray"], where + " gray"));
   if (value.contains("rgb")) {
     const auto c = components("rgb", 3);
@@ -215,6 +249,7 @@ Script parse(const json& root, const std::filesystem::path& folder) {
       if (value.is_string()) {
         script.svg = folder / value.get<std::string>();
       } else if (value.is_object() && value.contains("width") && value.contains("height")) {
+        onlyKeys(value, {"width", "height"}, "document");
         script.width = number(value["width"], "document width");
         script.height = number(value["height"], "document height");
         if (script.width <= 0 || script.height <= 0 || script.width > 1e6 || script.height > 1e6) {
@@ -224,8 +259,8 @@ Script parse(const json& root, const std::filesystem::path& folder) {
         fail("document", "an SVG file name or {\"width\", \"height\"} expected");
       }
     } else if (key == "seed") {
-      if (!value.is_number_unsigned()) fail("seed", "a whole number from 0 expected");
-      script.seed = value.get<uint32_t>();
+      script.seed =
+          static_cast<uint32_t>(whole(value, 0, std::numeric_limits<uint32_t>::max(), "seed"));
     } else if (key == "pressure") {
       if (!value.is_boolean()) fail("pressure", "true or false expected");
       script.pressure = value.get<bool>();
@@ -235,7 +270,9 @@ Script parse(const json& root, const std::filesystem::path& folder) {
       for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string where = "swatch " + std::to_string(i + 1);
         if (!value[i].is_object()) fail(where, "an object expected");
-        swatches.push_back({value[i].value("name", ""), swatchColor(value[i], where)});
+        const json& name = value[i].contains("name") ? value[i]["name"] : json("");
+        if (!name.is_string()) fail(where + " name", "a text expected, got " + name.dump());
+        swatches.push_back({name.get<std::string>(), swatchColor(value[i], where)});
       }
       script.swatches = std::move(swatches);
     } else if (key == "steps") {
@@ -259,6 +296,7 @@ Script parse(const json& root, const std::filesystem::path& folder) {
         } else if (kind == "drag") {
           script.steps.emplace_back(parseDrag(body, where));
         } else if (kind == "undo") {
+          if (body != json(true)) fail(where, "true expected (undoes the last gesture)");
           script.steps.emplace_back(UndoStep{});
         } else if (kind == "save") {
           if (!body.is_string() || body.get<std::string>().empty())
@@ -293,19 +331,22 @@ ScriptLoad parseScript(const std::string& text, const std::filesystem::path& fol
   ScriptLoad load;
   try {
     load.script = parse(json::parse(text), folder);
-  } catch (const json::parse_error& error) {
-    load.error = std::string("not valid JSON: ") + error.what();
   } catch (const ScriptError& error) {
     load.error = error.what();
   } catch (const json::exception& error) {
-    load.error = std::string("unexpected value: ") + error.what();
+    // Syntax errors, and numbers beyond double range, which the reader refuses as it reads.
+    load.error = std::string("not valid JSON: ") + error.what();
   }
   return load;
 }
 
 ScriptLoad readScript(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) {
+    return {std::nullopt, "cannot read " + file.string() + ": it is a folder, not a script"};
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, "cannot read " + file.string()};
+  if (!in) return {std::nullopt, "cannot read " + file.string() + ": " + std::strerror(errno)};
   std::ostringstream text;
   text << in.rdbuf();
   ScriptLoad load = parseScript(text.str(), file.parent_path());

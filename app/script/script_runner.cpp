@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "adm/control_change.h"
@@ -22,8 +23,9 @@ struct StepError : std::runtime_error {
 
 class Runner {
  public:
-  Runner(host::Host& host, const std::filesystem::path& outputFolder, std::ostream& log)
-      : host_(host), outputFolder_(outputFolder), log_(log) {}
+  Runner(host::Host& host, const std::filesystem::path& outputFolder,
+         std::optional<std::filesystem::path> input, std::ostream& out, std::ostream& err)
+      : host_(host), outputFolder_(outputFolder), input_(std::move(input)), out_(out), err_(err) {}
 
   void run(const Step& step) {
     std::visit([this](const auto& s) { apply(s); }, step);
@@ -47,10 +49,10 @@ class Runner {
   void apply(const SelectStep& step) {
     std::vector<host::Art*> chosen;
     for (const std::string& id : step.ids) chosen.push_back(byId(id));
-    if (!step.points.empty()) {
+    if (step.points) {
       host::Art& path = *chosen.front();
       if (path.type != kPathArt) throw StepError("\"" + path.id + "\" is not a path");
-      for (int index : step.points) {
+      for (int index : *step.points) {
         if (static_cast<std::size_t>(index) >= path.segments.size()) {
           throw StepError(fmt::format("\"{}\" has no point {} (it has {})", path.id, index,
                                       path.segments.size()));
@@ -64,11 +66,11 @@ class Runner {
       }
     }
     for (host::Art* art : chosen) document().select(*art, true);
-    if (!step.points.empty()) {
+    if (step.points) {
       host::Art& path = *chosen.front();
       std::fill(path.segmentSelection.begin(), path.segmentSelection.end(),
                 int16_t{kSegmentNotSelected});
-      for (int index : step.points) {
+      for (int index : *step.points) {
         path.segmentSelection[static_cast<std::size_t>(index)] = kSegmentPointSelected;
       }
     }
@@ -99,6 +101,8 @@ class Runner {
 
   void apply(const DragStep& step) {
     if (tool_ == nullptr) throw StepError("no tool is selected (add a tool step first)");
+    const std::size_t stepsBefore = document().historySize();
+    const std::size_t artBefore = artCount();
     auto event = [&](const DragEventSpec& spec) {
       return host::DragEvent{toDocument(spec.point), spec.modifiers,
                              static_cast<AIToolPressure>(spec.pressure)};
@@ -112,6 +116,19 @@ class Runner {
       }
     }
     check(host_.mouseUp(*tool_, event(step.events.back())), "mouse up");
+    if (document().historySize() == stepsBefore) {
+      fmt::print(out_,
+                 "drag: nothing changed (no selection the tool works on, or a drag too "
+                 "short for its mode)\n");
+    } else {
+      fmt::print(out_, "drag: {} objects in the document (before: {})\n", artCount(), artBefore);
+    }
+  }
+
+  std::size_t artCount() {
+    std::size_t count = 0;
+    document().forEach([&count](const host::Art&) { ++count; });
+    return count;
   }
 
   void apply(const UndoStep&) {
@@ -120,9 +137,20 @@ class Runner {
 
   void apply(const SaveStep& step) {
     const std::filesystem::path file = outputFolder_ / step.file;
-    const std::string error = saveDocument(document(), file);
+    if (input_ && sameFile(file, *input_)) {
+      throw StepError("saving to " + file.string() +
+                      " would overwrite the script's document; save under another name");
+    }
+    const std::string error = saveDocument(document(), file, err_);
     if (!error.empty()) throw StepError(error);
-    fmt::print(log_, "wrote {}\n", file.string());
+    fmt::print(out_, "wrote {}\n", file.string());
+  }
+
+  static bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) return true;
+    return std::filesystem::weakly_canonical(a, error) ==
+           std::filesystem::weakly_canonical(b, error);
   }
 
   void check(SPErr error, const std::string& what) {
@@ -140,11 +168,11 @@ class Runner {
       const std::string who = event.module != nullptr ? event.module->name() : "host";
       switch (event.kind) {
         case host::FrontEndKind::ErrorAlert:
-          fmt::print(log_, "{} alert: {}\n", who, event.text);
+          fmt::print(err_, "{} alert: {}\n", who, event.text);
           break;
         case host::FrontEndKind::AboutAlert:
         case host::FrontEndKind::AboutBox:
-          fmt::print(log_, "{} about: {} {}\n", who, event.title, event.text);
+          fmt::print(out_, "{} about: {} {}\n", who, event.title, event.text);
           break;
         case host::FrontEndKind::Cursor:
           break;
@@ -154,7 +182,9 @@ class Runner {
 
   host::Host& host_;
   std::filesystem::path outputFolder_;
-  std::ostream& log_;
+  std::optional<std::filesystem::path> input_;  // the document the script opened
+  std::ostream& out_;
+  std::ostream& err_;
   host::PluginModule* tool_ = nullptr;
   std::size_t shown_ = 0;
 };
@@ -162,7 +192,8 @@ class Runner {
 }  // namespace
 
 RunOutcome runScript(const Script& script, const std::filesystem::path& pluginsFolder,
-                     const std::filesystem::path& outputFolder, std::ostream& log) {
+                     const std::filesystem::path& outputFolder, std::ostream& out,
+                     std::ostream& err) {
   host::HostOptions options;
   options.systemHasPressure = script.pressure;
   options.seed = script.seed;
@@ -172,7 +203,7 @@ RunOutcome runScript(const Script& script, const std::filesystem::path& pluginsF
 
   if (script.svg) {
     std::string error;
-    auto document = openDocument(*script.svg, error, log);
+    auto document = openDocument(*script.svg, error, err);
     if (!document) return {false, "document: " + error};
     host.setDocument(std::move(document));
   } else {
@@ -184,11 +215,12 @@ RunOutcome runScript(const Script& script, const std::filesystem::path& pluginsF
     for (const Swatch& swatch : *script.swatches) swatches.push_back({swatch.name, swatch.color});
   }
 
-  Runner runner(host, outputFolder, log);
+  Runner runner(host, outputFolder, script.svg, out, err);
   for (std::size_t i = 0; i < script.steps.size(); ++i) {
     try {
       runner.run(script.steps[i]);
-    } catch (const StepError& error) {
+    } catch (const std::exception& error) {
+      // StepError, and whatever a library throws on the way (out of memory on a huge save).
       return {false, fmt::format("step {} ({}): {}", script.stepLines[i], stepName(script.steps[i]),
                                  error.what())};
     }

@@ -15,9 +15,10 @@ struct RunOutcome {
   std::string error;  // names the step: "step 4 (drag): ..."
 };
 
-// Progress and what the modules showed go to `log`; relative save names go into
-// `outputFolder`.
+// Results (files written, what each drag changed) go to `out`; warnings and what the modules
+// showed as alerts go to `err`. Relative save names go into `outputFolder`, which must exist.
 RunOutcome runScript(const Script& script, const std::filesystem::path& pluginsFolder,
-                     const std::filesystem::path& outputFolder, std::ostream& log);
+                     const std::filesystem::path& outputFolder, std::ostream& out,
+                     std::ostream& err);
 
 }  // namespace qv::app

@@ -57,20 +57,25 @@ TEST_F(DemoTest, EveryPanelIsMadeAndShownOnTheContactSheet) {
   EXPECT_EQ(err_, "");
   // What each gesture leaves: the three shapes and the members or trace copies it made.
   const std::map<std::string, std::size_t> art = {
-      {"artwork", 3},           {"grid-colour", 3 + 19},     // 5 x 4, the tile itself one member
-      {"grid-check", 3 + 17},                                // 6 x 6, half the cells empty
-      {"drag-fade", 3 + 6},     {"soft-center", 3 + 2 * 5},  // two rows of six, each object one
-                                                             // member
-      {"framed", 2 + 18},                                    // the frame of 6 x 5, the tile deleted
-      {"rim-random", 3 + 39},                                // 40 members, the dot one of them
-      {"windmill", 2 + 24},                                  // two rings of 12, the tile deleted
-      {"scaledown", 3 + 8},     {"bouncealong", 3 + 23},  // 3 cycles of 8, the dot the first member
-      {"spiral", 2 + 42},                                 // 3 arms of 14, the tile deleted
-      {"checkerboard", 3 + 69},                           // 10 rows of 7, the dot the first member
-      {"paint", 3 + 14},                                  // one stamp per event
-      {"basic-tile", 3 + 6},   // three mirrors each of the dot and the tile
-      {"background", 2 + 60},  // the dot deleted
-      {"points-handles", 3},    {"points-factor", 3},       {"points-anchors", 3},
+      {"artwork", 3},
+      {"grid-colour", 3 + 19},  // 5 x 4, the tile itself one member
+      {"grid-check", 3 + 17},   // 6 x 6, half the cells empty
+      {"drag-fade", 3 + 6},
+      {"soft-center", 3 + 2 * 5},  // two rows of six, each object one
+                                   // member
+      {"framed", 2 + 18},          // the frame of 6 x 5, the tile deleted
+      {"rim-random", 3 + 39},      // 40 members, the dot one of them
+      {"windmill", 2 + 24},        // two rings of 12, the tile deleted
+      {"scaledown", 3 + 8},
+      {"bouncealong", 3 + 23},   // 3 cycles of 8, the dot the first member
+      {"spiral", 2 + 42},        // 3 arms of 14, the tile deleted
+      {"checkerboard", 3 + 69},  // 10 rows of 7, the dot the first member
+      {"paint", 3 + 14},         // one stamp per event
+      {"basic-tile", 3 + 6},     // three mirrors each of the dot and the tile
+      {"background", 2 + 60},    // the dot deleted
+      {"points-handles", 3},
+      {"points-factor", 3},
+      {"points-anchors", 3},
       {"points-trace", 3 + 5},  // one trace copy per event
   };
   ASSERT_EQ(art.size(), panels.size()) << "every panel has its row here";

@@ -73,7 +73,27 @@ TEST(ScriptParserTest, FaultsNameTheirPlace) {
        "2 lists for 1 drag events"},
       {R"({"steps": [{"save": "out.gif"}]})", "step 1 (save): the file name must end in"},
       {R"({"steps": [{"select": 3}]})", "step 1 (select): expected"},
-      {R"({"steps": [{"select": {"id": "p", "points": [-1]}}]})", "segment indexes"},
+      {R"({"steps": [{"select": {"id": "p", "points": [-1]}}]})",
+       "points: a whole number from 0 to 2147483647 expected, got -1"},
+      // Out-of-range whole numbers are refused, not wrapped.
+      {R"({"steps": [{"select": {"id": "p", "points": [4294967296]}}]})",
+       "points: a whole number from 0 to 2147483647 expected, got 4294967296"},
+      {R"({"steps": [{"set": {"control": 4294967316, "value": 1}}]})",
+       "step 1 (set) control: a whole number"},
+      {R"({"seed": 4294967313})", "seed: a whole number from 0 to 4294967295"},
+      // A finite double beyond single precision would become infinity in the document.
+      {R"({"steps": [{"drag": {"from": [0, 1e39], "to": [1, 1]}}]})",
+       "step 1 (drag) from: expected a finite number of at most 3.4e38"},
+      {R"({"document": {"width": 1e39, "height": 5}})", "document width: expected a finite"},
+      {R"({"steps": [{"drag": {"from": [0, 1e400], "to": [1, 1]}}]})", "not valid JSON"},
+      // A misspelt key would silently change the meaning.
+      {R"({"steps": [{"select": {"id": "p", "pointz": [1]}}]})",
+       "step 1 (select): unknown setting \"pointz\" (settings here: id, points)"},
+      {R"({"steps": [{"set": {"control": "A", "valu": 1}}]})", "unknown setting \"valu\""},
+      {R"({"swatches": [{"name": "R", "rbg": [1, 0, 0]}]})", "swatch 1: unknown setting \"rbg\""},
+      {R"({"document": {"width": 5, "height": 5, "unit": "mm"}})", "unknown setting \"unit\""},
+      {R"({"swatches": [{"name": 5, "gray": 0}]})", "swatch 1 name: a text expected"},
+      {R"({"steps": [{"undo": false}]})", "step 1 (undo): true expected"},
       {R"({"steps": [{"tool": "A", "select": "all"}]})", "each step is an object with one key"},
       {R"({"document": {"width": -1, "height": 5}})",
        "document: width and height must be positive"},
@@ -89,10 +109,29 @@ TEST(ScriptParserTest, FaultsNameTheirPlace) {
   }
 }
 
-TEST(ScriptParserTest, MissingFileIsNamed) {
-  const ScriptLoad load = readScript("/no/such/script.json");
-  EXPECT_FALSE(load.script.has_value());
-  EXPECT_EQ(load.error, "cannot read /no/such/script.json");
+TEST(ScriptParserTest, AnEmptyPointListAndAPress) {
+  const Script script = parsed(R"({"steps": [
+      {"select": {"id": "p", "points": []}}, {"select": {"id": "p"}},
+      {"set": {"control": "Reset"}}]})");
+  ASSERT_EQ(script.steps.size(), 3u);
+  const auto& none = std::get<SelectStep>(script.steps[0]);
+  ASSERT_TRUE(none.points.has_value()) << "an empty list selects none of the points";
+  EXPECT_TRUE(none.points->empty());
+  EXPECT_FALSE(std::get<SelectStep>(script.steps[1]).points.has_value()) << "the whole path";
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(std::get<SetStep>(script.steps[2]).value))
+      << "a set without a value presses the control";
+}
+
+TEST(ScriptParserTest, UnreadableFilesSayWhy) {
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {"/no/such/script.json", "cannot read /no/such/script.json: No such file or directory"},
+      {QV_TEST_DATA_DIR, "it is a folder, not a script"},
+  };
+  for (const auto& [file, expected] : cases) {
+    const ScriptLoad load = readScript(file);
+    EXPECT_FALSE(load.script.has_value());
+    EXPECT_NE(load.error.find(expected), std::string::npos) << load.error;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Running qvhost scripts through the real modules: documents opened and saved, the selection
-// a step makes, and faults that stop a run at the step they are in.
+// a step makes, pressing a button, what a run reports, and faults that stop a run at the step
+// they are in.
 #include "script/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "commands.h"
 #include "pica/host_clock.h"
 
 namespace qv::app {
@@ -29,7 +31,7 @@ class ScriptRunnerTest : public ::testing::Test {
     EXPECT_TRUE(load.script.has_value()) << load.error;
     if (!load.script) return {};
     std::ostringstream log;
-    RunOutcome outcome = runScript(*load.script, QV_PLUGINS_DIR, out_, log);
+    RunOutcome outcome = runScript(*load.script, QV_PLUGINS_DIR, out_, log, log);
     log_ = log.str();
     return outcome;
   }
@@ -120,6 +122,74 @@ TEST_F(ScriptRunnerTest, FaultsStopTheRunAtTheirStep) {
         << text << "\n  gave: " << outcome.error;
   }
   EXPECT_FALSE(std::filesystem::exists(out_ / "no")) << "a failed save leaves nothing behind";
+}
+
+TEST_F(ScriptRunnerTest, ASetWithoutAValuePressesTheButton) {
+  auto grid = [this](const std::string& before) {
+    const RunOutcome outcome = run(R"({"document": "shapes.svg", "steps": [
+        {"select": ["box"]}, {"tool": "QV17_Tessaly1"}, )" +
+                                   before + R"(
+        {"drag": {"from": [25, 20], "to": [180, 90]}}, {"save": "grid.json"}]})");
+    EXPECT_TRUE(outcome.ok) << outcome.error << log_;
+    return readJson("grid.json")["layers"][0]["art"].size();
+  };
+  const std::size_t defaults = grid("");
+  const std::size_t small = grid(R"({"set": {"control": 20, "value": 2}}, )");
+  const std::size_t reset =
+      grid(R"({"set": {"control": 20, "value": 2}}, {"set": {"control": "Reset"}}, )");
+  EXPECT_NE(small, defaults);
+  EXPECT_EQ(reset, defaults) << "Reset gave the default grid back";
+}
+
+TEST_F(ScriptRunnerTest, AnEmptyPointListSelectsNoPoint) {
+  const RunOutcome outcome = run(R"js({"document": "shapes.svg", "steps": [
+      {"select": {"id": "curve", "points": []}}, {"tool": "QV17_Pivora"},
+      {"set": {"control": 12, "value": " Anchor points add (cursor)"}}, {"save": "before.json"},
+      {"drag": {"from": [60, 80], "to": [90, 60], "events": 3}}, {"save": "after.json"}]})js");
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(readJson("after.json"), readJson("before.json"));
+  EXPECT_NE(log_.find("drag: nothing changed"), std::string::npos) << log_;
+}
+
+TEST_F(ScriptRunnerTest, ResultsWarningsAndWhatADragChanged) {
+  const RunOutcome outcome = run(R"({"document": "shapes.svg", "steps": [
+      {"select": ["box"]}, {"tool": "QV17_Tessaly1"},
+      {"set": {"control": 20, "value": 2}}, {"set": {"control": 21, "value": 1}},
+      {"drag": {"from": [25, 20], "to": [180, 90]}}, {"save": "grid.svg"}]})");
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_NE(log_.find("drag: 4 objects in the document (before: 3)"), std::string::npos) << log_;
+  EXPECT_NE(log_.find("wrote " + (out_ / "grid.svg").string()), std::string::npos) << log_;
+}
+
+TEST_F(ScriptRunnerTest, WhatASaveCouldNotKeepIsSaid) {
+  // Two elements share an id, which an SVG file can hold once.
+  const RunOutcome outcome = run(R"({"document": "twins.svg", "steps": [{"save": "out.svg"}]})");
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_NE(log_.find("warning: art 'twin': has the id of art written before"), std::string::npos)
+      << log_;
+}
+
+TEST_F(ScriptRunnerTest, SavingOverTheScriptsDocumentIsRefused) {
+  const std::filesystem::path document = QV_TEST_DATA_DIR "/scripts/shapes.svg";
+  std::ifstream in(document);
+  const std::string original((std::istreambuf_iterator<char>(in)), {});
+  const RunOutcome outcome =
+      run(R"({"document": "shapes.svg", "steps": [{"save": ")" + document.string() + R"("}]})");
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_NE(outcome.error.find("would overwrite the script's document"), std::string::npos)
+      << outcome.error;
+  std::ifstream again(document);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), original);
+}
+
+TEST_F(ScriptRunnerTest, TheOutputFolderIsMadeBeforeAnyWorkOrRefusedAtOnce) {
+  const std::filesystem::path script = out_ / "script.json";
+  std::ofstream(script) << R"({"steps": [{"save": "empty.svg"}]})";
+  const std::filesystem::path fresh = out_ / "new" / "deeper";
+  EXPECT_EQ(runRunCommand(QV_PLUGINS_DIR, script, fresh), 0);
+  EXPECT_TRUE(std::filesystem::exists(fresh / "empty.svg"));
+  // A file where the folder should be: refused before the run.
+  EXPECT_EQ(runRunCommand(QV_PLUGINS_DIR, script, script), 2);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(PivoraScript, ModeThreeMovesTheSelectedAnchorsOnly) {
   const ScriptLoad load = parseScript(kScript, QV_TEST_DATA_DIR "/scripts");
   ASSERT_TRUE(load.script.has_value()) << load.error;
   std::ostringstream log;
-  const RunOutcome outcome = runScript(*load.script, QV_PLUGINS_DIR, out, log);
+  const RunOutcome outcome = runScript(*load.script, QV_PLUGINS_DIR, out, log, log);
   ASSERT_TRUE(outcome.ok) << outcome.error << log.str();
 
   std::ifstream in(out / "moved.json");
