@@ -349,7 +349,8 @@ ScriptLoad readScript(const std::filesystem::path& file) {
   if (!in) return {std::nullopt, "cannot read " + file.string() + ": " + std::strerror(errno)};
   std::ostringstream text;
   text << in.rdbuf();
-  ScriptLoad load = parseScript(text.str(), file.parent_path());
+  // A script named without a folder is in the current one.
+  ScriptLoad load = parseScript(text.str(), file.has_parent_path() ? file.parent_path() : ".");
   if (!load.script) load.error = file.string() + ": " + load.error;
   return load;
 }

@@ -28,6 +28,7 @@ target_sources(qvhost_core PRIVATE
   io/svg_import.cpp
   io/svg_numbers.cpp
   io/svg_path_data.cpp
+  io/text_encoding.cpp
   io/svg_resolve.cpp
   io/svg_shapes.cpp
   io/svg_source.cpp

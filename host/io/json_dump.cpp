@@ -2,7 +2,11 @@
 // the value a new art has, so that a dump read back dumps the same.
 #include "json_dump.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "atomic_file.h"
 #include "json_names.h"
@@ -85,7 +89,8 @@ bool isDefaultWarp(const Warp& w) {
   return w.style == 0 && w.bend == 0 && w.horizontal == 0 && w.vertical == 0 && !w.rotate;
 }
 
-Json art(const Art& a) {
+// One art with or without its children (which come last).
+Json art(const Art& a, bool withChildren = true) {
   static const Json kDefaultStyle = style(defaultPathStyle());
   Json json;
   json["type"] = nameOf(artTypeNames(), a.type);
@@ -133,7 +138,7 @@ Json art(const Art& a) {
                     {"vertical", real(a.warp.vertical)},
                     {"rotate", a.warp.rotate}};
   }
-  if (!a.children.empty()) {
+  if (withChildren && !a.children.empty()) {
     Json children = Json::array();
     for (const Art* child : a.children) children.push_back(art(*child));
     json["children"] = std::move(children);
@@ -167,11 +172,99 @@ nlohmann::ordered_json dumpJson(const Document& document) {
   return json;
 }
 
-std::string dumpJsonText(const Document& document) { return dumpJson(document).dump(2) + "\n"; }
+namespace {
+
+// Text of the library's dump: two spaces a level, any byte that is not UTF-8 replaced.
+std::string dumpText(const Json& json) {
+  return json.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string pad(int indent) { return std::string(static_cast<std::size_t>(indent), ' '); }
+
+// A dump of its own written `indent` spaces deep, as the whole document's dump would show it.
+void writeNested(std::ostream& out, const std::string& text, int indent) {
+  const std::string padding = pad(indent);
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos;
+       start = end + 1, end = text.find('\n', start)) {
+    out.write(text.data() + start, static_cast<std::streamsize>(end + 1 - start));
+    out << padding;
+  }
+  out.write(text.data() + start, static_cast<std::streamsize>(text.size() - start));
+}
+
+// One art at `indent`, its children streamed one by one so that only one art's text is ever
+// held, however large the tree.
+void writeArt(std::ostream& out, const Art& a, int indent) {
+  std::string text = dumpText(art(a, false));
+  if (a.children.empty()) return writeNested(out, text, indent);
+  text.resize(text.size() - 2);  // the closing "\n}": the children come before it
+  writeNested(out, text, indent);
+  out << ",\n" << pad(indent + 2) << "\"children\": [\n";
+  for (std::size_t i = 0; i < a.children.size(); ++i) {
+    if (i > 0) out << ",\n";
+    out << pad(indent + 4);
+    writeArt(out, *a.children[i], indent + 4);
+  }
+  out << "\n" << pad(indent + 2) << "]\n" << pad(indent) << "}";
+}
+
+// The same text as dumpJson(document) dumped with two spaces, written as it is made.
+void writeDocument(std::ostream& out, const Document& document) {
+  out << "{\n  \"format\": \"qv-document\",\n  \"version\": 1,\n  \"artboard\": ";
+  const Json artboard = {{"width", real(document.width())}, {"height", real(document.height())}};
+  writeNested(out, dumpText(artboard), 2);
+  int current = 0;
+  for (std::size_t i = 0; i < document.layers().size(); ++i) {
+    if (document.layers()[i].handle == document.currentLayer()) current = static_cast<int>(i);
+  }
+  out << ",\n  \"currentLayer\": " << current << ",\n  \"layers\": ";
+  if (document.layers().empty()) out << "[]";
+  for (std::size_t i = 0; i < document.layers().size(); ++i) {
+    const Layer& layer = document.layers()[i];
+    out << (i == 0 ? "[\n" : ",\n") << "    {\n      \"name\": "
+        << Json(layer.name).dump(-1, ' ', false, Json::error_handler_t::replace)
+        << ",\n      \"visible\": " << (layer.visible ? "true" : "false") << ",\n      \"art\": ";
+    if (layer.art.empty()) out << "[]";
+    for (std::size_t k = 0; k < layer.art.size(); ++k) {
+      out << (k == 0 ? "[\n" : ",\n") << pad(8);
+      writeArt(out, *layer.art[k], 8);
+    }
+    if (!layer.art.empty()) out << "\n      ]";
+    out << "\n    }";
+  }
+  if (!document.layers().empty()) out << "\n  ]";
+  Json swatches = Json::array();
+  for (const Swatch& swatch : document.swatches()) {
+    swatches.push_back({{"name", swatch.name}, {"color", color(swatch.color)}});
+  }
+  out << ",\n  \"swatches\": ";
+  writeNested(out, dumpText(swatches), 2);
+  out << "\n}\n";
+}
+
+}  // namespace
+
+std::string dumpJsonText(const Document& document) {
+  std::ostringstream out;
+  writeDocument(out, document);
+  return out.str();
+}
 
 IoResult exportJson(const Document& document, const std::filesystem::path& file) {
   IoResult result;
-  result.error = writeTextFile(file, dumpJsonText(document));
+  result.error = writeFileAtomically(file, [&document](const std::filesystem::path& temporary) {
+    std::ofstream out(temporary, std::ios::binary);
+    if (!out) return std::string(std::strerror(errno));
+    out.exceptions(std::ios::badbit);
+    try {
+      writeDocument(out, document);
+      out.close();
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return out ? std::string() : std::string(std::strerror(errno));
+  });
   return result;
 }
 

@@ -1,5 +1,8 @@
 // Reading a JSON dump back into a document. Every value is checked; the first problem stops
 // the reading with its place in the dump.
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "json_dump.h"
@@ -38,13 +41,28 @@ class Value {
     return json_.size();
   }
 
+  // A number the document can hold: finite within single precision.
   AIReal real() const {
     if (!json_.is_number()) fail("expected a number");
-    return static_cast<AIReal>(json_.get<double>());
+    const double value = json_.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
+      fail("expected a number of at most 3.4e38, got " + json_.dump());
+    }
+    return static_cast<AIReal>(value);
+  }
+  // A length of the artboard: a number above 0.
+  AIReal extent() const {
+    const AIReal value = real();
+    if (!(value > 0)) fail("expected a size above 0, got " + json_.dump());
+    return value;
   }
   int integer() const {
-    if (!json_.is_number_integer()) fail("expected a whole number");
-    return json_.get<int>();
+    const bool fits =
+        (json_.is_number_unsigned() && json_.get<uint64_t>() <= uint64_t{INT32_MAX}) ||
+        (json_.is_number_integer() && !json_.is_number_unsigned() &&
+         json_.get<int64_t>() >= INT32_MIN && json_.get<int64_t>() <= INT32_MAX);
+    if (!fits) fail("expected a whole number, got " + json_.dump());
+    return static_cast<int>(json_.get<int64_t>());
   }
   bool boolean() const {
     if (!json_.is_boolean()) fail("expected true or false");
@@ -218,7 +236,8 @@ ImportResult read(std::string_view text, const std::string& label) {
   Json json;
   try {
     json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // Syntax, invalid UTF-8, and numbers beyond double range, which the parser refuses.
     result.error = label + ": not JSON: " + error.what();
     return result;
   }
@@ -227,13 +246,16 @@ ImportResult read(std::string_view text, const std::string& label) {
     if (root["format"].text() != "qv-document") root["format"].fail("is not \"qv-document\"");
     if (root["version"].integer() != 1) root["version"].fail("is not 1");
     const Value artboard = root["artboard"];
-    auto document = std::make_unique<Document>(artboard["width"].real(), artboard["height"].real());
+    auto document =
+        std::make_unique<Document>(artboard["width"].extent(), artboard["height"].extent());
     Reader reader(*document);
     reader.layers(root);
     reader.swatches(root);
     result.document = std::move(document);
   } catch (const DumpError& error) {
     result.error = error.what();
+  } catch (const Json::exception& error) {
+    result.error = label + ": " + error.what();
   }
   return result;
 }

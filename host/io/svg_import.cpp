@@ -3,6 +3,7 @@
 
 #include "read_file.h"
 #include "svg_resolve.h"
+#include "text_encoding.h"
 #include "xml_entities.h"
 
 namespace qv::host::io {
@@ -98,9 +99,17 @@ ImportResult import(std::string text, const std::string& label,
     result.warnings.push_back(label +
                               ": the document type's entities expand too far; left as they are");
   }
+  // Text that is not UTF-8 and declares no other encoding is most likely Latin-1 from an older
+  // tool; read that way, every name and text in the document is valid UTF-8.
+  pugi::xml_encoding encoding = pugi::encoding_auto;
+  const std::string declared = declaredEncoding(text);
+  if ((declared.empty() || declared == "utf-8") && !validUtf8(text)) {
+    encoding = pugi::encoding_latin1;
+    result.warnings.push_back(label + ": not valid UTF-8; read as Latin-1");
+  }
   pugi::xml_document xml;
-  const pugi::xml_parse_result parsed =
-      xml.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+  const pugi::xml_parse_result parsed = xml.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata, encoding);
   const SvgSource source(xml, text, label, folder, result.warnings);
   if (!parsed) {
     result.error = label + ":" + std::to_string(source.lineAt(parsed.offset)) +

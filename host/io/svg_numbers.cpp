@@ -2,6 +2,7 @@
 #include "svg_numbers.h"
 
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -50,7 +51,9 @@ bool NumberScanner::number(double& value) {
   if (error != std::errc()) return false;
   value = negative ? -magnitude : magnitude;
   position_ = static_cast<std::size_t>(end - text_.data());
-  return std::isfinite(value);
+  // The document holds single precision: a larger number would become infinity there, so it
+  // is no more a number than "inf" is.
+  return std::isfinite(value) && std::fabs(value) <= FLT_MAX;
 }
 
 bool NumberScanner::flag(bool& value) {
@@ -88,22 +91,36 @@ std::optional<double> parseLength(std::string_view text, Axis axis, const Length
   if (!scanner.number(value)) return std::nullopt;
   std::string unit(scanner.rest());
   for (char& c : unit) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (unit.empty() || unit == "px") return value;
-  if (unit == "pt") return value * 96.0 / 72.0;
-  if (unit == "pc") return value * 16.0;
-  if (unit == "mm") return value * 96.0 / 25.4;
-  if (unit == "cm") return value * 96.0 / 2.54;
-  if (unit == "in") return value * 96.0;
-  if (unit == "em") return value * base.fontSize;
-  if (unit == "ex") return value * base.fontSize / 2;
-  if (unit == "%") {
+  double factor = 0;
+  if (unit.empty() || unit == "px") {
+    factor = 1;
+  } else if (unit == "pt") {
+    factor = 96.0 / 72.0;
+  } else if (unit == "pc") {
+    factor = 16.0;
+  } else if (unit == "mm") {
+    factor = 96.0 / 25.4;
+  } else if (unit == "cm") {
+    factor = 96.0 / 2.54;
+  } else if (unit == "in") {
+    factor = 96.0;
+  } else if (unit == "em") {
+    factor = base.fontSize;
+  } else if (unit == "ex") {
+    factor = base.fontSize / 2;
+  } else if (unit == "%") {
     const double w = base.viewportWidth, h = base.viewportHeight;
-    const double reference = axis == Axis::Horizontal ? w
-                             : axis == Axis::Vertical ? h
-                                                      : std::sqrt((w * w + h * h) / 2);
-    return value * reference / 100;
+    factor = (axis == Axis::Horizontal ? w
+              : axis == Axis::Vertical ? h
+                                       : std::sqrt((w * w + h * h) / 2)) /
+             100;
+  } else {
+    return std::nullopt;
   }
-  return std::nullopt;
+  const double length = value * factor;
+  // A length the unit takes past single precision is refused like any unusable length.
+  if (!std::isfinite(length) || std::fabs(length) > FLT_MAX) return std::nullopt;
+  return length;
 }
 
 }  // namespace qv::host::io

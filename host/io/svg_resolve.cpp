@@ -4,6 +4,7 @@
 #include "svg_resolve.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <unordered_set>
 
@@ -176,6 +177,13 @@ class Resolver {
       // Lengths in % refer to 100 x 100 until the art gives the size.
       width = width.value_or(100);
       height = height.value_or(100);
+    }
+    // A side made from the view box's proportions can still pass what the document holds.
+    for (std::optional<double>* side : {&width, &height}) {
+      if (**side > FLT_MAX) {
+        source_.warn(root, "the view box makes the document larger than it can be; 100 used");
+        *side = 100.0;
+      }
     }
     width_ = result.width = static_cast<AIReal>(*width);
     height_ = result.height = static_cast<AIReal>(*height);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "io/json_dump.h"
 #include "io/png_export.h"
 #include "io/svg_export.h"
 #include "io_test_support.h"
@@ -22,8 +23,10 @@ struct Counts {
   int imported = 0;
   int refused = 0;  // import errors: malformed files
   int reimported = 0;
+  int stable = 0;  // the JSON dump, read back and dumped again, gave the same bytes
   std::size_t warnings = 0;
   std::vector<std::string> failures;  // exported SVG that did not import again
+  std::vector<std::string> unstable;  // a second JSON dump that differed from the first
 };
 
 // Every nth .svg file below `folder`, in name order (n = 1 for all of them).
@@ -55,9 +58,20 @@ Counts run(const std::vector<std::filesystem::path>& files, Also also) {
       continue;
     }
     ++counts.imported;
-    const io::ImportResult again = io::importSvgText(io::exportSvgText(*result.document).text);
+    const std::string written = io::exportSvgText(*result.document).text;
+    const io::ImportResult again = io::importSvgText(written);
     if (again.ok()) {
       ++counts.reimported;
+      // The JSON dump, streamed as it is written, is the library's dump of the whole tree, and
+      // comes back byte for byte when read and dumped again.
+      const std::string json = io::dumpJsonText(*again.document);
+      const io::ImportResult fromJson = io::importJsonText(json);
+      if (fromJson.ok() && io::dumpJsonText(*fromJson.document) == json &&
+          json == io::dumpJson(*again.document).dump(2) + "\n") {
+        ++counts.stable;
+      } else {
+        counts.unstable.push_back(file.string());
+      }
     } else {
       counts.failures.push_back(file.string() + ": " + again.error);
     }
@@ -77,6 +91,11 @@ void report(const char* suite, const Counts& c, const std::string& note = "") {
     ADD_FAILURE() << c.failures[i];
   }
   EXPECT_EQ(c.reimported, c.imported);
+  for (std::size_t i = 0; i < std::min<std::size_t>(c.unstable.size(), 10); ++i) {
+    ADD_FAILURE() << c.unstable[i] << ": the JSON dump changed when read and dumped again";
+  }
+  std::cout << suite << ": " << c.stable << " of " << c.reimported << " byte-stable, "
+            << c.unstable.size() << " not (JSON)\n";
 }
 
 TEST(FileSuites, ResvgSuiteImportsExportsAndMostlyDrawsLikeItsReferences) {

@@ -10,6 +10,7 @@ target_sources(qv_tests PRIVATE
   io/json_dump_test.cpp
   io/png_export_test.cpp
   io/resvg_reference_test.cpp
+  io/hostile_input_test.cpp
   io/file_suites_test.cpp)
 target_compile_definitions(qv_tests PRIVATE
   QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"

@@ -1,0 +1,17 @@
+// Whether text is valid UTF-8, and what encoding an XML declaration names. Pure.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv::host::io {
+
+// True when every byte sequence is well-formed UTF-8 (no overlong forms, no surrogates, at
+// most U+10FFFF).
+bool validUtf8(std::string_view text);
+
+// The encoding an XML declaration at the start of `text` names, lower-cased; "" when there is
+// no declaration or it names none.
+std::string declaredEncoding(std::string_view text);
+
+}  // namespace qv::host::io

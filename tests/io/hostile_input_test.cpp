@@ -1,0 +1,98 @@
+// Files built to break the readers and writers, each named after what broke: text that is not
+// UTF-8, numbers beyond what the document holds, artboards of no size. Every case ends with a
+// clear error or a warning and a fallback; none aborts, and nothing the host writes is a file
+// it cannot read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "io/json_dump.h"
+#include "io/svg_export.h"
+#include "io/svg_import.h"
+#include "io/text_encoding.h"
+
+namespace qv::test {
+namespace {
+
+namespace io = host::io;
+
+bool mentions(const std::vector<std::string>& warnings, const std::string& what) {
+  for (const std::string& warning : warnings) {
+    if (warning.find(what) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(HostileInput, TextThatIsNotUtf8IsReadAsLatin1AndSavesInEveryFormat) {
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+      "<rect id=\"caf\xE9\" width=\"5\" height=\"5\"/></svg>";
+  const io::ImportResult result = io::importSvgText(svg);
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(mentions(result.warnings, "not valid UTF-8; read as Latin-1"));
+  const std::string json = io::dumpJsonText(*result.document);
+  EXPECT_TRUE(io::validUtf8(json));
+  EXPECT_NE(json.find("caf\xC3\xA9"), std::string::npos) << "the id is \"café\"";
+  const std::string written = io::exportSvgText(*result.document).text;
+  EXPECT_TRUE(io::validUtf8(written));
+  EXPECT_TRUE(io::importJsonText(json).ok());
+}
+
+TEST(HostileInput, Utf8ValidationTable) {
+  const std::pair<std::string, bool> cases[] = {
+      {"plain", true},         {"caf\xC3\xA9", true},
+      {"\xE2\x82\xAC", true},  {"\xF0\x9F\x98\x80", true},
+      {"caf\xE9", false},      {"\xC0\xAF", false},  // overlong
+      {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
+      {"\xE2\x82", false},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(io::validUtf8(text), valid) << text;
+  EXPECT_EQ(io::declaredEncoding("<?xml version=\"1.0\" encoding='ISO-8859-1'?><svg/>"),
+            "iso-8859-1");
+  EXPECT_EQ(io::declaredEncoding("<svg/>"), "");
+}
+
+TEST(HostileInput, SvgSizesBeyondSinglePrecisionFallBackWithAWarning) {
+  const char* cases[] = {"width=\"1e39\" height=\"10\"", "width=\"1e38in\" height=\"10\"",
+                         "width=\"inf\" height=\"10\""};
+  for (const char* size : cases) {
+    const io::ImportResult result =
+        io::importSvgText(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + size + "/>");
+    ASSERT_TRUE(result.ok()) << size << ": " << result.error;
+    EXPECT_TRUE(mentions(result.warnings, "is not a usable size")) << size;
+    EXPECT_TRUE(std::isfinite(result.document->width()) && result.document->width() > 0) << size;
+    const std::string json = io::dumpJsonText(*result.document);
+    EXPECT_TRUE(io::importJsonText(json).ok()) << size << ": what the host wrote reads back";
+  }
+  // A path coordinate beyond single precision ends the path data there, like "inf".
+  const io::ImportResult path = io::importSvgText(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\">"
+      "<path d=\"M 0 0 L 5 5 L 1e39 0\"/></svg>");
+  ASSERT_TRUE(path.ok()) << path.error;
+  EXPECT_TRUE(io::importJsonText(io::dumpJsonText(*path.document)).ok());
+}
+
+TEST(HostileInput, JsonDocumentsWithNumbersTheDocumentCannotHoldAreRefused) {
+  auto document = [](const std::string& width, const std::string& extra = "") {
+    return R"({"format": "qv-document", "version": 1, "artboard": {"width": )" + width +
+           R"(, "height": 10}, "currentLayer": 0, "layers": [], "swatches": [])" + extra + "}";
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {document("1e400"), "not JSON"},
+      {document("1e39"), "artboard.width: expected a number of at most 3.4e38"},
+      {document("-5"), "artboard.width: expected a size above 0"},
+      {document("0"), "artboard.width: expected a size above 0"},
+      {R"({"format": "qv-document", "version": 4294967297})", "version: expected a whole number"},
+      {"{\"format\": \"caf\xE9\"}", "not JSON"},
+  };
+  for (const auto& [text, expected] : cases) {
+    const io::ImportResult result = io::importJsonText(text);
+    EXPECT_FALSE(result.ok()) << text;
+    EXPECT_EQ(result.document, nullptr);
+    EXPECT_NE(result.error.find(expected), std::string::npos)
+        << text << "\n  gave " << result.error;
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
