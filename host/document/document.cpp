@@ -394,6 +394,22 @@ void Document::transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int3
   for (Art* child : art.children) transform(*child, m, lineScale, flags);
 }
 
+bool Document::transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
+                                    int32_t flags) const {
+  for (const AIPathSegment& segment : art.segments) {
+    if (!finite(apply(m, segment.p)) || !finite(apply(m, segment.in)) ||
+        !finite(apply(m, segment.out))) {
+      return false;
+    }
+  }
+  if (!art.element.empty() && !finite(concat(art.matrix, m))) return false;
+  if ((flags & kScaleLines) != 0 && !finite(art.style.stroke.width * lineScale)) return false;
+  for (const Art* child : art.children) {
+    if (!transformStaysFinite(*child, m, lineScale, flags)) return false;
+  }
+  return true;
+}
+
 void Document::select(Art& art, bool selected) {
   art.selected = selected;
   std::fill(art.segmentSelection.begin(), art.segmentSelection.end(),

@@ -163,6 +163,10 @@ class Document {
   // Maps anchors and handles (or the pass-through matrix) through m; with kScaleLines the
   // stroke width is multiplied by lineScale. Recurses into containers.
   void transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
+  // Whether transform() would leave every number of the art finite (it overflows near the
+  // limits of single precision).
+  bool transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
+                            int32_t flags) const;
   // Selects or deselects art with everything inside it (and every segment of its paths).
   void select(Art& art, bool selected);
   void deselectAll();

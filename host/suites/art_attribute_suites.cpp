@@ -78,6 +78,10 @@ AIErr transformArt(AIArtHandle handle, const AIRealMatrix* matrix, AIReal lineSc
   if (matrix == nullptr || !finite(*matrix) || !finite(lineScale)) return kSPBadParameterError;
   Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
+  // A result beyond single precision would collapse the art; it is refused, art unchanged.
+  if (!document().transformStaysFinite(*art, *matrix, lineScale, flags)) {
+    return kSPBadParameterError;
+  }
   document().transform(*art, *matrix, lineScale, flags);
   return kNoErr;
 }

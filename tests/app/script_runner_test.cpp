@@ -114,6 +114,10 @@ TEST_F(ScriptRunnerTest, FaultsStopTheRunAtTheirStep) {
       {R"({"steps": [{"undo": true}]})", "step 1 (undo): there is nothing to undo"},
       {R"({"document": "missing.svg", "steps": []})", "document:"},
       {R"({"steps": [{"save": "no/such/folder/out.svg"}]})", "step 1 (save):"},
+      // Copies past the limit of single precision: refused, not collapsed to a point.
+      {R"({"document": "far.svg", "steps": [{"select": ["far"]}, {"tool": "QV17_Tessaly1"},
+          {"drag": {"from": [0, 20], "to": [3.4e38, 90]}}]})",
+       "step 3 (drag): QV17_Tessaly1 answered"},
   };
   for (const auto& [text, expected] : cases) {
     const RunOutcome outcome = run(text);

@@ -313,6 +313,18 @@ TEST_F(EdgeInputTest, EveryToolAtTheEdgesOfItsRanges) {
   }
 }
 
+TEST_F(EdgeInputTest, CopiesBeyondSinglePrecisionAreRefusedAndChangeNothing) {
+  gridSize(3, 3);
+  selectedSquare(3e38f, 0, 1e37f);
+  const std::string before = dump();
+  EXPECT_EQ(host().mouseDown(tessaly1(), at(0, 0)), kNoErr);
+  EXPECT_EQ(host().mouseDrag(tessaly1(), at(3.4e38f, 100)), kSPBadParameterError);
+  EXPECT_EQ(dump(), before) << "the failed event is rolled back";
+  EXPECT_EQ(host().mouseUp(tessaly1(), at(3.4e38f, 100)), kNoErr);
+  EXPECT_EQ(dump(), before);
+  expectFinite("near the limit");
+}
+
 TEST_F(EdgeInputTest, AnEventThatRunsOutOfMemoryLeavesTheDocumentAsBefore) {
   struct Case {
     const char* what;
