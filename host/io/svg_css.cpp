@@ -227,22 +227,32 @@ bool StyleSheet::matches(const Simple& simple, const pugi::xml_node& element) {
 }
 
 bool StyleSheet::matches(const Selector& selector, std::size_t part,
-                         const pugi::xml_node& element) {
-  if (!matches(selector.parts[part], element)) return false;
-  if (part == 0) return true;
-  const char combinator = selector.combinators[part - 1];
-  for (pugi::xml_node up = element.parent(); up && up.type() == pugi::node_element;
-       up = up.parent()) {
-    if (matches(selector, part - 1, up)) return true;
-    if (combinator == '>') return false;
+                         const pugi::xml_node& element, Failures& failed) {
+  // Each (part, element) pair is worked out once: descendant combinators would otherwise try
+  // the same ancestors again for every way of matching the parts below them, exponentially.
+  const void* key = element.internal_object();
+  if (failed[part].contains(key)) return false;
+  bool found = false;
+  if (matches(selector.parts[part], element)) {
+    found = part == 0;
+    const char combinator = part == 0 ? 0 : selector.combinators[part - 1];
+    for (pugi::xml_node up = element.parent();
+         !found && part > 0 && up && up.type() == pugi::node_element; up = up.parent()) {
+      found = matches(selector, part - 1, up, failed);
+      if (combinator == '>') break;
+    }
   }
-  return false;
+  if (!found) failed[part].insert(key);
+  return found;
 }
 
 std::vector<const Declaration*> StyleSheet::matching(const pugi::xml_node& element) const {
   std::vector<const Rule*> matched;
   for (const Rule& rule : rules_) {
-    if (matches(rule.selector, rule.selector.parts.size() - 1, element)) matched.push_back(&rule);
+    Failures failed(rule.selector.parts.size());
+    if (matches(rule.selector, rule.selector.parts.size() - 1, element, failed)) {
+      matched.push_back(&rule);
+    }
   }
   std::stable_sort(matched.begin(), matched.end(), [](const Rule* a, const Rule* b) {
     return a->selector.specificity < b->selector.specificity;

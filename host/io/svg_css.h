@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace qv::host::io {
@@ -56,7 +57,10 @@ class StyleSheet {
   };
   static bool parseSelector(std::string_view text, Selector& selector);
   static bool matches(const Simple& simple, const pugi::xml_node& element);
-  static bool matches(const Selector& selector, std::size_t part, const pugi::xml_node& element);
+  // Per selector part, the elements already known not to match it from there.
+  using Failures = std::vector<std::unordered_set<const void*>>;
+  static bool matches(const Selector& selector, std::size_t part, const pugi::xml_node& element,
+                      Failures& failed);
   std::vector<Rule> rules_;
 };
 

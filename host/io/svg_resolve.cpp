@@ -729,11 +729,22 @@ class Resolver {
           art.elementBounds.add(apply(ctx.ctm, {static_cast<AIReal>(cx), static_cast<AIReal>(cy)}));
         }
       }
+    } else if (art.element.size() > kMaxMeasuredFragment) {
+      // Laying out a very long text takes the renderer minutes; the element is kept whole and
+      // its place stands for its bounds.
+      source_.warn(node, "is too long to measure (" + std::to_string(art.element.size()) +
+                             " bytes); its bounds are taken as its starting point");
+      const double x = length(node, "x", Axis::Horizontal, ctx.lengths, "0");
+      const double y = length(node, "y", Axis::Vertical, ctx.lengths, "0");
+      art.elementBounds.add(apply(ctx.ctm, {static_cast<AIReal>(x), static_cast<AIReal>(y)}));
     } else {
       art.elementBounds = measureFragment(art.element, width_, height_);
     }
     return art;
   }
+
+  // Pass-through elements longer than this are not laid out by the renderer to be measured.
+  static constexpr std::size_t kMaxMeasuredFragment = 16 * 1024;
 
   const SvgSource& source_;
   AIReal width_ = 0;

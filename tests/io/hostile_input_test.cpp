@@ -94,5 +94,47 @@ TEST(HostileInput, JsonDocumentsWithNumbersTheDocumentCannotHoldAreRefused) {
   }
 }
 
+// Descendant selectors over deep nesting used to be matched by trying every way of placing
+// the parts, which does not finish for 16 parts over 32 groups.
+TEST(HostileInput, DeepDescendantSelectorsMatchInReasonableTime) {
+  std::string groups, ends;
+  for (int i = 0; i < 32; ++i) groups += "<g>", ends += "</g>";
+  std::string gs;
+  for (int i = 0; i < 16; ++i) gs += "g ";
+  struct Case {
+    std::string selector;
+    bool red;
+  };
+  const Case cases[] = {{gs + "rect", true}, {"x " + gs + "rect", false}, {gs + "> rect", true}};
+  for (const Case& c : cases) {
+    const io::ImportResult result = io::importSvgText(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><style>" +
+        c.selector + " { fill: #ff0000 }</style>" + groups +
+        "<rect id=\"r\" width=\"5\" height=\"5\" fill=\"#0000ff\"/>" + ends + "</svg>");
+    ASSERT_TRUE(result.ok()) << result.error;
+    bool red = false;
+    result.document->forEach([&](const host::Art& art) {
+      if (art.id == "r") red = art.style.fill.color.c.rgb.red == 1;
+    });
+    EXPECT_EQ(red, c.red) << c.selector;
+  }
+}
+
+// A long text used to be laid out by the renderer just to measure it, for minutes.
+TEST(HostileInput, AVeryLongTextIsKeptWholeWithoutBeingMeasured) {
+  const std::string text(100000, 'A');
+  const io::ImportResult result = io::importSvgText(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+      "<text id=\"t\" x=\"1\" y=\"5\">" +
+      text + "</text></svg>");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(mentions(result.warnings, "is too long to measure"));
+  bool kept = false;
+  result.document->forEach([&](const host::Art& art) {
+    if (art.element.find(text) != std::string::npos) kept = true;
+  });
+  EXPECT_TRUE(kept) << "the text is passed through whole";
+}
+
 }  // namespace
 }  // namespace qv::test
