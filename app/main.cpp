@@ -1,6 +1,10 @@
 // qvhost: the command line of the host. Wires the subcommands to their implementations.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
 #include "commands.h"
 #include "host_session.h"
@@ -37,10 +41,18 @@ int main(int argc, char** argv) {
   demoCommand->add_option("--out", demoFolder, "Folder for the gallery")->capture_default_str();
 
   CLI11_PARSE(app, argc, argv);
-  if (*pluginsCommand) return qv::app::runPluginsCommand(plugins);
-  if (*aboutCommand) return qv::app::runAboutCommand(plugins, aboutName);
-  if (*runCommand) return qv::app::runRunCommand(plugins, scriptFile, outputFolder);
-  if (*paletteCommand) return qv::app::runPaletteCommand(plugins, paletteName);
-  if (*demoCommand) return qv::app::runDemoCommand(plugins, demoFolder);
+  // The commands turn what they expect into their own errors; whatever else a library throws
+  // (memory running out on a huge document) ends the command with a message, never an abort.
+  try {
+    if (*pluginsCommand) return qv::app::runPluginsCommand(plugins);
+    if (*aboutCommand) return qv::app::runAboutCommand(plugins, aboutName);
+    if (*runCommand) return qv::app::runRunCommand(plugins, scriptFile, outputFolder);
+    if (*paletteCommand) return qv::app::runPaletteCommand(plugins, paletteName);
+    if (*demoCommand) return qv::app::runDemoCommand(plugins, demoFolder);
+  } catch (const std::bad_alloc&) {
+    fmt::print(stderr, "qvhost: out of memory; nothing more was written\n");
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "qvhost: {}\n", error.what());
+  }
   return 1;
 }

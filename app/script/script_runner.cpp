@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
+#include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -203,7 +205,12 @@ RunOutcome runScript(const Script& script, const std::filesystem::path& pluginsF
 
   if (script.svg) {
     std::string error;
-    auto document = openDocument(*script.svg, error, err);
+    std::unique_ptr<host::Document> document;
+    try {
+      document = openDocument(*script.svg, error, err);
+    } catch (const std::bad_alloc&) {
+      error = script.svg->string() + ": too large to open (out of memory)";
+    }
     if (!document) return {false, "document: " + error};
     host.setDocument(std::move(document));
   } else {
