@@ -40,7 +40,12 @@ void walkSegments(std::span<const AIPathSegment> segments, bool closed, PathWrit
   if (!closed) return;
   const AIPathSegment& last = segments.back();
   const AIPathSegment& first = segments.front();
-  if (!retracted(last, first)) out.cubicTo(point(last.out), point(first.in), point(first.p));
+  // A straight closing side needs no command of its own, except when the last anchor lies on
+  // the first: a reader folds an end anchor on the start into the start, so the closing side
+  // is written out to keep that anchor.
+  if (!retracted(last, first) || near(point(last.p), point(first.p))) {
+    out.cubicTo(point(last.out), point(first.in), point(first.p));
+  }
   out.close();
 }
 

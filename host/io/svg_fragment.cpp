@@ -93,7 +93,17 @@ class FragmentBuilder {
       const std::string name = "xmlns:" + prefix;
       const pugi::xml_attribute declared = namespaceDeclaration(original, prefix);
       if (declared && !copy.attribute(name.c_str())) {
-        copy.append_attribute(name.c_str()) = declared.value();
+        // Before the baked transform and style, where a declaration that the file itself
+        // carries stands once it has been written and read again.
+        pugi::xml_attribute baked;
+        for (pugi::xml_attribute a = copy.first_attribute(); a && !baked; a = a.next_attribute()) {
+          if (std::string_view(a.name()) == "transform" || std::string_view(a.name()) == "style") {
+            baked = a;
+          }
+        }
+        pugi::xml_attribute added = baked ? copy.insert_attribute_before(name.c_str(), baked)
+                                          : copy.append_attribute(name.c_str());
+        added = declared.value();
       }
     }
   }
@@ -241,9 +251,12 @@ std::string passThroughFragment(const SvgSource& source, const pugi::xml_node& e
   style.own.erase("transform");
   pugi::xml_node container;
   if (localName(element) == "svg") {
-    // An <svg> takes no transform in SVG 1.1, so a group carries it.
-    container = builder.xml().append_child("g");
-    if (!isIdentity(ctm)) container.append_attribute("transform") = formatMatrix(ctm).c_str();
+    // An <svg> takes no transform in SVG 1.1, so a group carries it; without a transform the
+    // <svg> stands alone (an empty group would be one more level on every save).
+    if (!isIdentity(ctm)) {
+      container = builder.xml().append_child("g");
+      container.append_attribute("transform") = formatMatrix(ctm).c_str();
+    }
   } else if (!isIdentity(ctm)) {
     style.own["transform"] = formatMatrix(ctm);
   }
@@ -332,8 +345,15 @@ std::optional<std::string> paintServerFragment(const SvgSource& source,
     toRoot = concat(toRoot, ctm);
     const auto fromBox = hasArea(root) ? invert(boxMatrix(root.rect)) : std::nullopt;
     copy.append_attribute("gradientUnits") = fromBox ? "objectBoundingBox" : "userSpaceOnUse";
-    copy.append_attribute("gradientTransform") =
-        formatMatrix(fromBox ? concat(toRoot, *fromBox) : toRoot).c_str();
+    // Art already in root coordinates with a box gradient (as the host writes it) keeps its
+    // transform as written: going out of the box and back in would change its last bits.
+    const AIRealRect& r = root.rect;
+    const bool unchanged = boundingBox && fromBox && isIdentity(ctm) && box.left == r.left &&
+                           box.top == r.top && box.right == r.right && box.bottom == r.bottom;
+    copy.append_attribute("gradientTransform") = formatMatrix(unchanged ? own
+                                                              : fromBox ? concat(toRoot, *fromBox)
+                                                                        : toRoot)
+                                                     .c_str();
     if (owner) builder.addChildrenOf(owner, copy);
   } else {
     const bool boundingBoxTile = attribute("patternUnits") != "userSpaceOnUse";

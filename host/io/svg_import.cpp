@@ -101,11 +101,19 @@ ImportResult import(std::string text, const std::string& label,
   }
   // Text that is not UTF-8 and declares no other encoding is most likely Latin-1 from an older
   // tool; read that way, every name and text in the document is valid UTF-8.
+  // The same for an encoding the reader does not know (windows-1251, ...): its bytes would
+  // otherwise pass through as they are and make every file written from it invalid.
   pugi::xml_encoding encoding = pugi::encoding_auto;
   const std::string declared = declaredEncoding(text);
-  if ((declared.empty() || declared == "utf-8") && !validUtf8(text)) {
+  const bool readable = declared.rfind("utf-16", 0) == 0 || declared.rfind("utf-32", 0) == 0 ||
+                        declared == "iso-8859-1" || declared == "latin1";
+  if (!readable && !validUtf8(text)) {
     encoding = pugi::encoding_latin1;
-    result.warnings.push_back(label + ": not valid UTF-8; read as Latin-1");
+    result.warnings.push_back(label + ": not valid UTF-8" +
+                              (declared.empty() || declared == "utf-8"
+                                   ? std::string()
+                                   : " and '" + declared + "' cannot be read") +
+                              "; read as Latin-1");
   }
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed = xml.load_buffer(

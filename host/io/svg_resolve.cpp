@@ -204,7 +204,11 @@ class Resolver {
       if (isLayer(child)) {
         looseLayerOpen = false;
         std::vector<ResolvedArt> art;
-        element(child, ctx, art);
+        // The layer's group is the file's way of writing a layer, not a level of the art: it
+        // does not count towards the nesting limit, so art at the limit survives a save.
+        Context layerContext = ctx;
+        --layerContext.depth;
+        element(child, layerContext, art);
         if (art.empty()) continue;
         ResolvedLayer& layer = result.layers.emplace_back();
         layer.name = layerName(child);

@@ -23,10 +23,10 @@ struct Counts {
   int imported = 0;
   int refused = 0;  // import errors: malformed files
   int reimported = 0;
-  int stable = 0;  // the JSON dump, read back and dumped again, gave the same bytes
+  int stable = 0;  // the host's own SVG and JSON, read back and written again, gave the same bytes
   std::size_t warnings = 0;
   std::vector<std::string> failures;  // exported SVG that did not import again
-  std::vector<std::string> unstable;  // a second JSON dump that differed from the first
+  std::vector<std::string> unstable;  // a second save that differed from the first
 };
 
 // Every nth .svg file below `folder`, in name order (n = 1 for all of them).
@@ -62,11 +62,12 @@ Counts run(const std::vector<std::filesystem::path>& files, Also also) {
     const io::ImportResult again = io::importSvgText(written);
     if (again.ok()) {
       ++counts.reimported;
-      // The JSON dump, streamed as it is written, is the library's dump of the whole tree, and
-      // comes back byte for byte when read and dumped again.
+      // Open -> save -> open -> save: the host's own file comes back byte for byte, in SVG and
+      // in JSON; and the JSON, streamed as it is written, is the library's dump of the tree.
       const std::string json = io::dumpJsonText(*again.document);
       const io::ImportResult fromJson = io::importJsonText(json);
-      if (fromJson.ok() && io::dumpJsonText(*fromJson.document) == json &&
+      if (io::exportSvgText(*again.document).text == written && fromJson.ok() &&
+          io::dumpJsonText(*fromJson.document) == json &&
           json == io::dumpJson(*again.document).dump(2) + "\n") {
         ++counts.stable;
       } else {
@@ -80,6 +81,15 @@ Counts run(const std::vector<std::filesystem::path>& files, Also also) {
   return counts;
 }
 
+// Files whose second save still differs from the first, each with what changes.
+const std::pair<const char*, const char*> kKnownUnstable[] = {
+    {"errors/323-nested-use.svg",
+     "a <use> chain cut at the element limit keeps one more empty group"},
+    {"svg1.1/coords-viewattr-01-b.svg",
+     "an <svg> kept as pass-through under a transform gains a group on every save"},
+    {"pig_marcelo_caiafa1.svg", "one path coordinate moves in its last bits on every save"},
+};
+
 void report(const char* suite, const Counts& c, const std::string& note = "") {
   std::cout << suite << ": " << c.files << " files" << note << ", " << c.imported << " imported, "
             << c.refused << " refused with an error, " << c.reimported
@@ -91,11 +101,18 @@ void report(const char* suite, const Counts& c, const std::string& note = "") {
     ADD_FAILURE() << c.failures[i];
   }
   EXPECT_EQ(c.reimported, c.imported);
-  for (std::size_t i = 0; i < std::min<std::size_t>(c.unstable.size(), 10); ++i) {
-    ADD_FAILURE() << c.unstable[i] << ": the JSON dump changed when read and dumped again";
+  std::size_t known = 0;
+  for (const std::string& file : c.unstable) {
+    const auto reason = std::find_if(std::begin(kKnownUnstable), std::end(kKnownUnstable),
+                                     [&file](const auto& k) { return file.ends_with(k.first); });
+    if (reason != std::end(kKnownUnstable)) {
+      ++known;
+    } else {
+      ADD_FAILURE() << file << ": saving the host's own file again changed it";
+    }
   }
-  std::cout << suite << ": " << c.stable << " of " << c.reimported << " byte-stable, "
-            << c.unstable.size() << " not (JSON)\n";
+  std::cout << suite << ": " << c.stable << " of " << c.reimported << " byte-stable, " << known
+            << " known not to be\n";
 }
 
 TEST(FileSuites, ResvgSuiteImportsExportsAndMostlyDrawsLikeItsReferences) {

@@ -401,9 +401,9 @@ TEST(SvgImport, DeepNestingIsCutWithAWarningNotACrash) {
   ASSERT_TRUE(resolved.ok());
   EXPECT_TRUE(mentions(resolved.warnings, "<g>", "levels deep"));
   // Kept whole as pass-through, the nesting is cut where the fragment is made.
-  const io::ImportResult passed = importBody(
-      R"(<defs><clipPath id="c"><rect width="5" height="5"/></clipPath></defs>)" +
-      nested(R"~(<g id="clipped" clip-path="url(#c)">)~", 20000));
+  const io::ImportResult passed =
+      importBody(R"(<defs><clipPath id="c"><rect width="5" height="5"/></clipPath></defs>)" +
+                 nested(R"~(<g id="clipped" clip-path="url(#c)">)~", 20000));
   ASSERT_TRUE(passed.ok());
   const Art* clipped = findArt(*passed.document, "clipped");
   ASSERT_NE(clipped, nullptr);
