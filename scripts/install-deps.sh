@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libfmt-dev
   libpugixml-dev libcairo2-dev librsvg2-dev
   openclipart-svg librsvg2-tests
+  clang libclang-rt-14-dev
 )
 
 missing=()
