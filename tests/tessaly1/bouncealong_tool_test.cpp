@@ -29,7 +29,7 @@ TEST_F(BouncealongToolTest, EachCycleShrinksThenGrowsBack) {
   change("Bounce", 2.0);
   selectedSquare(0, 0, 10);
   EXPECT_EQ(drag({100, 100}, {290, 100}), kNoErr);
-  // Sizes from the spec's own example, times the 10-point square.
+  // Two cycles of ten at 90 %: shrinking to the middle, growing back, times the 10-point square.
   expectWidths({10, 9,    8.1f,  7.29f,  6.561f,  7.29f,  8.1f,  9,    10, 11.111f,  //
                 9,  8.1f, 7.29f, 6.561f, 5.9049f, 6.561f, 7.29f, 8.1f, 9,  10},
                "two cycles of ten");
