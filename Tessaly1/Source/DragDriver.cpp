@@ -83,9 +83,7 @@ AIErr tooldrag(AIRealPoint cursor, AIToolPressure pressure) {
   count = 0;
 
   if (KnownTool(currenttool)) {
-    if (const ToolBlock block = gToolBlocks[currenttool]) {
-      if (const AIErr error = block(context)) return error;
-    }
+    if (const AIErr error = gToolBlocks[currenttool](context)) return error;
   }
   ++count;
   return context.result;
