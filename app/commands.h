@@ -15,8 +15,14 @@ int runAboutCommand(const std::filesystem::path& pluginsFolder, const std::strin
 // names go into `outputFolder` (the script's folder when empty).
 int runRunCommand(const std::filesystem::path& pluginsFolder, const std::filesystem::path& script,
                   const std::filesystem::path& outputFolder);
-// Selects module `name`'s tool and prints the dialogs it then holds, with every item's state.
-int runPaletteCommand(const std::filesystem::path& pluginsFolder, const std::string& name);
+struct PaletteOptions {
+  std::string tool;  // the entry to pick in the popup that shows and hides sections; "" for none
+  bool all = false;  // hidden items too
+};
+// Selects module `name`'s tool, picks `options.tool`, and prints the dialogs it then holds with
+// the state of each visible item (every item with `options.all`).
+int runPaletteCommand(const std::filesystem::path& pluginsFolder, const std::string& name,
+                      const PaletteOptions& options);
 
 // Makes the demo gallery in `outputFolder`: the sample artwork, one SVG and PNG per panel and a
 // contact sheet; one progress line per panel (app/demo/demo_gallery.h).

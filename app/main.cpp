@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
   auto* paletteCommand =
       app.add_subcommand("palette", "Select a module's tool and print the palette it makes");
   paletteCommand->add_option("PLUGIN", paletteName, "Plug-in name, e.g. QV17_Tessaly1")->required();
+  qv::app::PaletteOptions paletteOptions;
+  paletteCommand->add_option("--tool", paletteOptions.tool,
+                             "Pick this entry of the tool popup first: its text, a word of it or "
+                             "its ID, e.g. Spiral");
+  paletteCommand->add_flag("--all", paletteOptions.all,
+                           "Also list the hidden controls, with the entry that shows each");
 
   std::string demoFolder = "qvhost-demo";
   auto* demoCommand = app.add_subcommand(
@@ -47,7 +53,7 @@ int main(int argc, char** argv) {
     if (*pluginsCommand) return qv::app::runPluginsCommand(plugins);
     if (*aboutCommand) return qv::app::runAboutCommand(plugins, aboutName);
     if (*runCommand) return qv::app::runRunCommand(plugins, scriptFile, outputFolder);
-    if (*paletteCommand) return qv::app::runPaletteCommand(plugins, paletteName);
+    if (*paletteCommand) return qv::app::runPaletteCommand(plugins, paletteName, paletteOptions);
     if (*demoCommand) return qv::app::runDemoCommand(plugins, demoFolder);
   } catch (const std::bad_alloc&) {
     fmt::print(stderr, "qvhost: out of memory; nothing more was written\n");

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "adm/control_change.h"
+#include "adm/section_probe.h"
 #include "app/host_session.h"
 #include "document_files.h"
 #include "pica/error_text.h"
@@ -98,7 +99,9 @@ class Runner {
     std::visit([&input](const auto& value) { input = value; }, step.value);
     const host::adm::ChangeResult result =
         host::adm::changeControl(host_, dialogs.front(), control, input);
-    if (!result.ok()) throw StepError(result.error);
+    if (!result.ok()) {
+      throw StepError(result.error + host::adm::showingHint(host_, dialogs.front(), control));
+    }
   }
 
   void apply(const DragStep& step) {

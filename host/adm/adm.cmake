@@ -10,6 +10,7 @@ target_sources(qvhost_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/control_lookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_change.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/section_probe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../suites/adm_lookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../suites/adm_dialog_suite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../suites/adm_item_suite.cpp

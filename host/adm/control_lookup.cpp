@@ -45,15 +45,17 @@ ADMItemRef controlOfLabel(const DialogManager& manager, ADMItemRef label) {
   const std::vector<ADMItemRef>& items = manager.dialog(named->dialog)->items;
   const auto labelAt = std::find(items.begin(), items.end(), label) - items.begin();
   ADMItemRef best = nullptr;
-  std::optional<std::tuple<bool, int32_t, long>> bestKey;
+  std::optional<std::tuple<bool, int32_t, bool, long>> bestKey;
   for (long at = 0; at < static_cast<long>(items.size()); ++at) {
     const Item& control = *manager.item(items[static_cast<std::size_t>(at)]);
     if (!isNamedByLabel(control.kind) || control.rect.top != named->rect.top ||
         control.rect.left <= named->rect.left) {
       continue;
     }
-    const auto key = std::make_tuple(control.visible != named->visible,
-                                     control.rect.left - named->rect.left, std::labs(at - labelAt));
+    // A section makes its labels before its controls: one made after the label comes first.
+    const auto key =
+        std::make_tuple(control.visible != named->visible, control.rect.left - named->rect.left,
+                        at < labelAt, std::labs(at - labelAt));
     if (!bestKey || key < *bestKey) {
       bestKey = key;
       best = items[static_cast<std::size_t>(at)];
@@ -73,6 +75,34 @@ std::string labelOf(const DialogManager& manager, ADMItemRef item) {
     }
   }
   return {};
+}
+
+ADMItemRef besideOf(const DialogManager& manager, ADMItemRef item) {
+  const Item* control = manager.item(item);
+  if (control == nullptr || !isNamedByLabel(control->kind)) return nullptr;
+  const std::vector<ADMItemRef>& items = manager.dialog(control->dialog)->items;
+  const auto itemAt = std::find(items.begin(), items.end(), item) - items.begin();
+  ADMItemRef nearest = nullptr;
+  std::optional<std::tuple<int32_t, bool, long>> nearestKey;
+  for (long at = 0; at < static_cast<long>(items.size()); ++at) {
+    const Item& other = *manager.item(items[static_cast<std::size_t>(at)]);
+    // A value stands by a label or a popup; a popup by a label only.
+    const bool seen = other.kind == ItemKind::Label ||
+                      (other.kind == ItemKind::Popup && control->kind == ItemKind::SpinEdit);
+    if (!seen || at == itemAt || other.rect.top != control->rect.top ||
+        other.rect.left >= control->rect.left || other.visible != control->visible) {
+      continue;
+    }
+    // Nearest on the row first; among sections laid over each other, one made before the
+    // control (as a section's labels are), then the nearest in creation order.
+    const auto key =
+        std::make_tuple(control->rect.left - other.rect.left, at > itemAt, std::labs(at - itemAt));
+    if (!nearestKey || key < *nearestKey) {
+      nearestKey = key;
+      nearest = items[static_cast<std::size_t>(at)];
+    }
+  }
+  return nearest;
 }
 
 std::vector<ADMItemRef> controlsNamed(const DialogManager& manager, ADMDialogRef dialog,

@@ -93,6 +93,19 @@ TEST_F(ScriptRunnerTest, SwitchingToolsShowsThatToolsControls) {
       {"set": {"control": "Copies", "value": 5}}]})");
   EXPECT_FALSE(outcome.ok);
   EXPECT_NE(outcome.error.find("step 2 (set)"), std::string::npos) << outcome.error;
+  // The error names the tool popup entries that show a "Copies", and only those.
+  EXPECT_NE(outcome.error.find("is hidden; picking \" Tessaly1 - Drag plug-in\" or \" "
+                               "Tessaly1 - Soft center plug-in\" or"),
+            std::string::npos)
+      << outcome.error;
+  EXPECT_NE(outcome.error.find("in popup 19 shows it"), std::string::npos) << outcome.error;
+  EXPECT_EQ(outcome.error.find("Grid plug-in"), std::string::npos) << outcome.error;
+  EXPECT_EQ(outcome.error.find("Basic tile plug-in"), std::string::npos) << outcome.error;
+  outcome = run(R"({"steps": [{"tool": "QV17_Tessaly1"}, {"set": {"control": 207, "value": 5}}]})");
+  EXPECT_NE(outcome.error.find("spin edit 207 \"Arms\" is hidden; picking \" Tessaly1 - Spiral "
+                               "plug-in\" in popup 19 shows it"),
+            std::string::npos)
+      << outcome.error;
   outcome = run(R"({"steps": [{"tool": "QV17_Tessaly1"},
       {"set": {"control": 19, "value": " Tessaly1 - Drag plug-in"}},
       {"set": {"control": "Copies", "value": 5}},

@@ -1,9 +1,11 @@
 // The copy tool's options palette as a person uses it: what the first build shows, the ranges
 // of its spin edits, the tool popup, the colour popups, Reset, and what a change copies into
 // the option variables (seen through a rebuilt palette and through the tool's behaviour).
+#include <algorithm>
 #include <vector>
 
 #include "ADMDialog.h"
+#include "adm/section_probe.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -59,6 +61,16 @@ class PaletteTest : public Tessaly1Test {
     }
     EXPECT_EQ(shown, section.items + kCommonItems) << "tool " << section.tool;
     EXPECT_EQ(dialog().title, section.title);
+  }
+  void expectEntryShowsItsSection(const host::adm::RevealingEntry& entry,
+                                  const SectionCase& section) {
+    for (const ADMItemRef handle : entry.shows) {
+      const int32_t id = host().dialogs().item(handle)->id;
+      EXPECT_TRUE((id >= section.firstLabel && id <= section.lastLabel) ||
+                  (id >= section.firstControl && id <= section.lastControl))
+          << "entry " << entry.entryId << " shows item " << id;
+    }
+    EXPECT_EQ(entry.shows.size(), section.items) << "entry " << entry.entryId;
   }
 };
 
@@ -203,6 +215,45 @@ TEST_F(PaletteTest, ToolPopupShowsOneSectionAndItsTitle) {
   EXPECT_EQ(selected(kToolPopup), 8) << "currenttool";
   // A rebuilt palette shows the Grid section until a tool is picked.
   expectShows(kSections[0]);
+}
+
+// Finding which entry shows a hidden control picks entries as a person would, and leaves the
+// palette and the options as they were, the odd state of a rebuilt palette included.
+TEST_F(PaletteTest, FindingWhatShowsAHiddenControlLeavesEverythingAsItWas) {
+  constexpr int32_t kSpiral = 8, kArms = 207;
+  pickTool(kSpiral);
+  change(kFillPopup, 6.0);
+  change(kArms, 5.0);
+  for (const bool rebuilt : {false, true}) {
+    if (rebuilt) rebuild();  // shows the Grid section while the popup names the Spiral
+    const host::adm::Dialog before = dialog();
+    std::vector<host::adm::Item> itemsBefore;
+    for (const ADMItemRef handle : before.items)
+      itemsBefore.push_back(*host().dialogs().item(handle));
+    const std::map<int32_t, double> valuesBefore = values();
+
+    const auto revealing = host::adm::revealingEntries(host(), palette());
+    std::vector<int32_t> tools;
+    for (const auto& entry : revealing) {
+      EXPECT_EQ(entry.popupId, kToolPopup) << "only the tool popup shows sections";
+      tools.push_back(entry.entryId);
+      expectEntryShowsItsSection(entry, kSections[entry.entryId]);
+    }
+    EXPECT_EQ(tools.size(), 12u) << "every tool but the one shown";
+    EXPECT_EQ(std::count(tools.begin(), tools.end(), rebuilt ? 0 : kSpiral), 0);
+
+    EXPECT_EQ(dialog().title, before.title);
+    EXPECT_EQ(values(), valuesBefore);
+    for (std::size_t at = 0; at < itemsBefore.size(); ++at) {
+      const host::adm::Item& now = *host().dialogs().item(before.items[at]);
+      EXPECT_EQ(now.visible, itemsBefore[at].visible) << "item " << now.id;
+      EXPECT_EQ(now.enabled, itemsBefore[at].enabled) << "item " << now.id;
+    }
+  }
+  rebuild();  // the options themselves: what a new palette shows
+  EXPECT_EQ(selected(kToolPopup), kSpiral);
+  EXPECT_EQ(selected(kFillPopup), 6);
+  EXPECT_EQ(number(kArms), 5.0);
 }
 
 TEST_F(PaletteTest, ColourPopupsEnableTheSpinEditsTheirModeUses) {
