@@ -25,11 +25,12 @@ bool smooth(const Segment& s) {
   return std::fabs(cross) < 1e-3 && ix * ox + iy * oy < 0;
 }
 
-bool near(Point a, Point b) {
+}  // namespace
+
+bool sameAnchor(Point a, Point b) {
   const double tolerance = 1e-6 * std::max({1.0, std::fabs(a.x), std::fabs(a.y)});
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
 }
-}  // namespace
 
 void walkSegments(std::span<const AIPathSegment> segments, bool closed, PathWriter& out) {
   if (segments.empty()) return;
@@ -40,10 +41,10 @@ void walkSegments(std::span<const AIPathSegment> segments, bool closed, PathWrit
   if (!closed) return;
   const AIPathSegment& last = segments.back();
   const AIPathSegment& first = segments.front();
-  // A straight closing side needs no command of its own, except when the last anchor lies on
+  // A straight closing side needs no command of its own, except when the last anchor reads as
   // the first: a reader folds an end anchor on the start into the start, so the closing side
   // is written out to keep that anchor.
-  if (!retracted(last, first) || near(point(last.p), point(first.p))) {
+  if (!retracted(last, first) || out.readsAsOne(point(last.p), point(first.p))) {
     out.cubicTo(point(last.out), point(first.in), point(first.p));
   }
   out.close();
@@ -68,7 +69,7 @@ void SubpathBuilder::cubicTo(Point c1, Point c2, Point p) {
 void SubpathBuilder::close() {
   auto& segments = current_.segments;
   if (segments.empty()) return;
-  if (segments.size() > 1 && near(segments.back().p, segments.front().p)) {
+  if (segments.size() > 1 && sameAnchor(segments.back().p, segments.front().p)) {
     segments.front().in = segments.back().in;
     segments.pop_back();
   }

@@ -16,6 +16,10 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// Whether a reader folds anchor `b` into anchor `a` at a close: they lie within a millionth of
+// their larger coordinate (or of 1).
+bool sameAnchor(Point a, Point b);
+
 class PathWriter {
  public:
   virtual ~PathWriter() = default;
@@ -23,6 +27,9 @@ class PathWriter {
   virtual void lineTo(Point p) = 0;
   virtual void cubicTo(Point c1, Point c2, Point p) = 0;
   virtual void close() = 0;
+  // Whether whoever reads what this writer makes will take anchors `a` and `b` as one. A writer
+  // that maps or rounds the points answers for the points as it writes them.
+  virtual bool readsAsOne(Point a, Point b) const { return sameAnchor(a, b); }
 };
 
 // Walks a path as commands: moveTo the first anchor, then one cubic per segment (a straight

@@ -14,6 +14,7 @@
 #include "svg_color.h"
 #include "svg_definitions.h"
 #include "svg_fragment.h"
+#include "svg_numbers.h"
 #include "svg_transform.h"
 #include "xml_text.h"
 
@@ -29,6 +30,11 @@ class PathData final : public PathWriter {
   void lineTo(Point p) override { points('L', {p}); }
   void cubicTo(Point c1, Point c2, Point p) override { points('C', {c1, c2, p}); }
   void close() override { command('Z'); }
+  // Decided on the numbers a reader will parse, in SVG's axes: the flip changes the magnitudes
+  // the reader's tolerance scales with.
+  bool readsAsOne(Point a, Point b) const override {
+    return sameAnchor(asWritten(a), asWritten(b));
+  }
   const std::string& text() const { return text_; }
 
  private:
@@ -42,6 +48,10 @@ class PathData final : public PathWriter {
       text_ += ' ' + formatReal(static_cast<AIReal>(p.x)) + ' ' +
                formatFlippedY(static_cast<AIReal>(p.y), height_);
     }
+  }
+  Point asWritten(Point p) const {
+    return {parseNumber(formatReal(static_cast<AIReal>(p.x))).value_or(p.x),
+            parseNumber(formatFlippedY(static_cast<AIReal>(p.y), height_)).value_or(p.y)};
   }
   AIReal height_;
   std::string text_;

@@ -136,7 +136,8 @@ struct Context {
   ComputedStyle style;           // of the element whose children are resolved
   LengthBase lengths;            // its viewport and font size
   int depth = 0;
-  bool foreignNamespace = false;             // inside an element of another default namespace
+  bool foreignNamespace = false;  // inside an element of another default namespace
+  bool layerGroup = false;        // the element resolved in this context is a layer's group
   std::vector<pugi::xml_node_struct*> uses;  // targets of the <use> elements being expanded
 };
 
@@ -205,9 +206,11 @@ class Resolver {
         looseLayerOpen = false;
         std::vector<ResolvedArt> art;
         // The layer's group is the file's way of writing a layer, not a level of the art: it
-        // does not count towards the nesting limit, so art at the limit survives a save.
+        // counts towards neither the nesting nor the element limit, so art at a limit survives
+        // a save.
         Context layerContext = ctx;
         --layerContext.depth;
+        layerContext.layerGroup = true;
         element(child, layerContext, art);
         if (art.empty()) continue;
         ResolvedLayer& layer = result.layers.emplace_back();
@@ -340,8 +343,10 @@ class Resolver {
                    "is nested more than " + std::to_string(kMaxDepth) + " levels deep; left out");
       return;
     }
-    if (++elements_ > kMaxElements) {
-      if (elements_ == kMaxElements + 1) {
+    ctx.layerGroup = false;
+    if (!parent.layerGroup && ++elements_ > kMaxElements) {
+      if (!expansionCut_) {
+        expansionCut_ = true;
         source_.warn(node, "the file expands to more than " + std::to_string(kMaxElements) +
                                " elements; the rest is left out");
       }
@@ -396,7 +401,32 @@ class Resolver {
       art = passThrough(node, *name, ctx, parent, kForeignArt);
     }
     common(node, ctx.style, art);
+    if (*name == "g" && carriesOnlyATransform(node, art)) {
+      // The group an export writes around an <svg> kept as pass-through, whose transform the
+      // pass-through takes over: a group of its own would add a level on every save.
+      ResolvedArt inner = std::move(art.children.front());
+      art = std::move(inner);
+    }
     out.push_back(std::move(art));
+  }
+
+  // A <g> with no attribute but a transform around one <svg> that became pass-through art, and
+  // nothing of its own (no id, opacity, blending, visibility or tags from a style sheet).
+  static bool carriesOnlyATransform(const pugi::xml_node& node, const ResolvedArt& art) {
+    const pugi::xml_attribute only = node.first_attribute();
+    if (!only || std::string_view(only.name()) != "transform" || only.next_attribute()) {
+      return false;
+    }
+    pugi::xml_node wrapped;
+    for (const pugi::xml_node& child : node.children()) {
+      if (child.type() != pugi::node_element) continue;
+      if (wrapped) return false;
+      wrapped = child;
+    }
+    const bool wrapsSvg = wrapped && localName(wrapped) == "svg" && art.children.size() == 1 &&
+                          art.children.front().kind == ResolvedArt::Kind::PassThrough;
+    return wrapsSvg && art.id.empty() && art.opacity == 1 && art.blendMode == 0 && !art.hidden &&
+           !art.locked && !art.selected && art.tags.empty();
   }
 
   // Why the document cannot hold the element as paths and groups, or "".
@@ -568,6 +598,7 @@ class Resolver {
       art = ResolvedArt{};
       art.children.push_back(std::move(filled));
       art.children.push_back(std::move(stroked));
+      elements_ += 2;  // a save writes each of the three as an element
     }
     const std::string_view visibility = trim(ctx.style.get("visibility"));
     if (visibility == "hidden" || visibility == "collapse") art.hidden = true;
@@ -753,7 +784,8 @@ class Resolver {
   const SvgSource& source_;
   AIReal width_ = 0;
   AIReal height_ = 0;
-  std::size_t elements_ = 0;
+  std::size_t elements_ = 0;  // art made so far, towards kMaxElements
+  bool expansionCut_ = false;
 };
 
 }  // namespace

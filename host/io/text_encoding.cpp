@@ -39,6 +39,22 @@ bool validUtf8(std::string_view text) {
   return true;
 }
 
+std::string utf8OrLatin1(std::string_view text) {
+  if (validUtf8(text)) return std::string(text);
+  std::string utf8;
+  utf8.reserve(text.size() * 2);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 std::string declaredEncoding(std::string_view text) {
   if (text.rfind("<?xml", 0) != 0) return "";
   const std::size_t end = text.find("?>");

@@ -5,13 +5,12 @@
 #include "adm_lookup.h"
 #include "all_suites.h"
 #include "host.h"
+#include "module_text.h"
 #include "pica/suite_entry.h"
 
 namespace qv::host {
 
 namespace {
-
-std::string text(const char* s) { return s == nullptr ? std::string() : std::string(s); }
 
 ADMErr getIndexString(SPPluginRef plugin, int32_t listID, int32_t index, char* buffer,
                       int32_t length) {
@@ -34,14 +33,15 @@ void record(FrontEndKind kind, std::string title, std::string body, int32_t reso
                                           std::move(title), std::move(body), resource});
 }
 
-void errorAlert(const char* message) { record(FrontEndKind::ErrorAlert, {}, text(message)); }
+void errorAlert(const char* message) { record(FrontEndKind::ErrorAlert, {}, moduleText(message)); }
 
 void aboutBox(SPPluginRef plugin, const char* text1, const char* text2) {
-  record(FrontEndKind::AboutBox, text(text1), text(text2), 0, Host::active().moduleFor(plugin));
+  record(FrontEndKind::AboutBox, moduleText(text1), moduleText(text2), 0,
+         Host::active().moduleFor(plugin));
 }
 
 void aboutAlert(const char* title, const char* message) {
-  record(FrontEndKind::AboutAlert, text(title), text(message));
+  record(FrontEndKind::AboutAlert, moduleText(title), moduleText(message));
 }
 
 void setPlatformCursor(SPPluginRef plugin, int32_t cursorID) {

@@ -7,6 +7,7 @@
 #include "adm_lookup.h"
 #include "adm_suites.h"
 #include "host.h"
+#include "module_text.h"
 #include "pica/suite_entry.h"
 
 namespace qv::host {
@@ -39,7 +40,7 @@ ADMDialogRef create(SPPluginRef plugin, const char* name, int32_t dialogID, int3
   }
   adm::Dialog dialog;
   dialog.owner = module;
-  dialog.name = name == nullptr ? "" : name;
+  dialog.name = moduleText(name);
   dialog.resourceID = dialogID;
   dialog.style = style;
   dialog.title = layout->caption;
@@ -80,7 +81,7 @@ void size(ADMDialogRef dialog, int32_t width, int32_t height) {
 
 void setText(ADMDialogRef dialog, const char* text) {
   adm::Dialog* found = dialogFor(dialog, "Dialog SetText");
-  if (found != nullptr && textGiven(text, "Dialog SetText")) found->title = text;
+  if (found != nullptr && textGiven(text, "Dialog SetText")) found->title = moduleText(text);
 }
 
 void setBoundsRect(ADMDialogRef dialog, const ADMRect* bounds) {

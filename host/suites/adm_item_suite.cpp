@@ -8,6 +8,7 @@
 #include "adm_lookup.h"
 #include "adm_suites.h"
 #include "host.h"
+#include "module_text.h"
 #include "pica/suite_entry.h"
 
 namespace qv::host {
@@ -73,7 +74,7 @@ ASBoolean isEnabled(ADMItemRef item) {
 
 void setText(ADMItemRef item, const char* text) {
   adm::Item* found = itemFor(item, "Item SetText");
-  if (found != nullptr && textGiven(text, "Item SetText")) found->text = text;
+  if (found != nullptr && textGiven(text, "Item SetText")) found->text = moduleText(text);
 }
 
 void getText(ADMItemRef item, char* buffer, int32_t length) {

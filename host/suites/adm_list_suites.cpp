@@ -7,6 +7,7 @@
 #include "adm_lookup.h"
 #include "adm_suites.h"
 #include "host.h"
+#include "module_text.h"
 #include "pica/suite_entry.h"
 
 namespace qv::host {
@@ -53,7 +54,7 @@ int32_t getID(ADMEntryRef entry) {
 
 void setText(ADMEntryRef entry, const char* text) {
   adm::Entry* found = entryFor(entry, "Entry SetText");
-  if (found != nullptr && textGiven(text, "Entry SetText")) found->text = text;
+  if (found != nullptr && textGiven(text, "Entry SetText")) found->text = moduleText(text);
 }
 
 void getText(ADMEntryRef entry, char* buffer, int32_t length) {

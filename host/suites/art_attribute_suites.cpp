@@ -11,6 +11,7 @@
 #include "AITransformArt.h"
 #include "all_suites.h"
 #include "host.h"
+#include "module_text.h"
 #include "pica/suite_entry.h"
 
 namespace qv::host {
@@ -30,7 +31,7 @@ AIErr setTag(AIArtHandle handle, const char* name, const char* type, const void*
   }
   Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
-  document().edit(*art).tags[name] = static_cast<const char*>(value);
+  document().edit(*art).tags[moduleText(name)] = moduleText(static_cast<const char*>(value));
   return kNoErr;
 }
 
@@ -40,7 +41,7 @@ AIErr getTag(AIArtHandle handle, const char* name, const char* type, const char*
   if (name == nullptr || !isStringTag(type)) return kSPBadParameterError;
   const Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
-  const auto it = art->tags.find(name);
+  const auto it = art->tags.find(moduleText(name));
   if (it == art->tags.end()) return kSPNotFoundError;
   *value = it->second.c_str();
   return kNoErr;

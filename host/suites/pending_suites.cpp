@@ -38,7 +38,6 @@ const AIArtStyleSuite kAIArtStylePending = {
     .GetArtStyle = QV_PENDING(kAIArtStyleSuite, AIArtStyleSuite, GetArtStyle),
 };
 
-
 }  // namespace
 
 void registerPendingSuites(SuiteRegistry& registry) {

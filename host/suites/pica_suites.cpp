@@ -8,6 +8,7 @@
 #include "SPPlugins.h"
 #include "all_suites.h"
 #include "host.h"
+#include "module_text.h"
 #include "pica/suite_entry.h"
 
 namespace qv::host {
@@ -88,7 +89,7 @@ SPErr setPluginName(SPPluginRef plugin, const char* name) {
   PluginModule* module = Host::active().moduleFor(plugin);
   if (module == nullptr) return kSPBadHandleError;
   if (name == nullptr) return kSPBadParameterError;
-  module->registeredName = name;
+  module->registeredName = moduleText(name);
   return kSPNoError;
 }
 

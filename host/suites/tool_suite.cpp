@@ -2,6 +2,7 @@
 #include "AITool.h"
 #include "all_suites.h"
 #include "host.h"
+#include "module_text.h"
 #include "pica/suite_entry.h"
 
 namespace qv::host {
@@ -18,7 +19,7 @@ AIErr addTool(SPPluginRef plugin, const char* name, const AIAddToolData* data, i
   if (data->icon != nullptr && host.icons().find(data->icon) == nullptr) {
     return kSPBadHandleError;
   }
-  return host.tools().add(module, name, *data, options, tool);
+  return host.tools().add(module, moduleText(name), *data, options, tool);
 }
 
 AIErr getToolNumberFromName(const char* name, int32_t* number) {

@@ -2,6 +2,7 @@
 #include "AIUnicodeString.h"
 #include "all_suites.h"
 #include "host.h"
+#include "io/text_encoding.h"
 #include "pica/suite_entry.h"
 
 namespace qv::host {
@@ -15,9 +16,11 @@ AIErr initialize(AIUnicodeStringRef* string, const char* text, size_t byteLength
   if (encoding != kAIPlatformCharacterEncoding && encoding != kAIUTF8CharacterEncoding) {
     return kSPBadParameterError;
   }
+  const std::string_view bytes(text == nullptr ? "" : text, byteLength);
+  // Text said to be UTF-8 must be; platform text that is not is read as Latin-1.
+  if (encoding == kAIUTF8CharacterEncoding && !io::validUtf8(bytes)) return kSPBadParameterError;
   Host& host = Host::active();
-  *string =
-      host.strings().add(host.current(), std::string(text == nullptr ? "" : text, byteLength));
+  *string = host.strings().add(host.current(), io::utf8OrLatin1(bytes));
   return kNoErr;
 }
 

@@ -54,6 +54,18 @@ TEST_F(ArtAttributeSuitesTest, StringTagsAreSetAndRead) {
   EXPECT_EQ(path.tags.size(), 1u);
 }
 
+// Module text is in the platform's encoding: a tag that is not UTF-8 is kept as Latin-1 read
+// into UTF-8, so that every file written from the document is valid.
+TEST_F(ArtAttributeSuitesTest, TagsThatAreNotUtf8AreKeptAsLatin1) {
+  host::Art& path = square(0, 0, 10);
+  ASSERT_EQ(tags().SetTag(path.handle, "caf\xE9", "string", "na\xEFve"), kNoErr);
+  EXPECT_EQ(path.tags, (std::map<std::string, std::string>{{"caf\xC3\xA9", "na\xC3\xAFve"}}));
+  const char* value = nullptr;
+  ASSERT_EQ(tags().GetTag(path.handle, "caf\xE9", "string", &value), kNoErr)
+      << "read back by the name the module gave";
+  EXPECT_STREQ(value, "na\xC3\xAFve");
+}
+
 TEST_F(ArtAttributeSuitesTest, BlendingModesAndOpacityStayInRange) {
   host::Art& path = square(0, 0, 10);
   for (int32_t mode = 0; mode <= 15; ++mode) {

@@ -94,15 +94,6 @@ Counts run(const std::vector<std::filesystem::path>& files, Also also) {
   return counts;
 }
 
-// Files whose second save still differs from the first, each with what changes.
-const std::pair<const char*, const char*> kKnownUnstable[] = {
-    {"errors/323-nested-use.svg",
-     "a <use> chain cut at the element limit keeps one more empty group"},
-    {"svg1.1/coords-viewattr-01-b.svg",
-     "an <svg> kept as pass-through under a transform gains a group on every save"},
-    {"pig_marcelo_caiafa1.svg", "one path coordinate moves in its last bits on every save"},
-};
-
 void report(const char* suite, const Counts& c, const std::string& note = "") {
   std::cout << suite << ": " << c.files << " files" << note << ", " << c.imported << " imported, "
             << c.refused << " refused with an error, " << c.reimported
@@ -114,18 +105,11 @@ void report(const char* suite, const Counts& c, const std::string& note = "") {
     ADD_FAILURE() << c.failures[i];
   }
   EXPECT_EQ(c.reimported, c.imported);
-  std::size_t known = 0;
   for (const std::string& file : c.unstable) {
-    const auto reason = std::find_if(std::begin(kKnownUnstable), std::end(kKnownUnstable),
-                                     [&file](const auto& k) { return file.ends_with(k.first); });
-    if (reason != std::end(kKnownUnstable)) {
-      ++known;
-    } else {
-      ADD_FAILURE() << file << ": saving the host's own file again changed it";
-    }
+    ADD_FAILURE() << file << ": saving the host's own file again changed it";
   }
-  std::cout << suite << ": " << c.stable << " of " << c.reimported << " byte-stable, " << known
-            << " known not to be, " << c.large << " too large to check\n";
+  std::cout << suite << ": " << c.stable << " of " << c.reimported << " byte-stable, " << c.large
+            << " too large to check\n";
 }
 
 TEST(FileSuites, ResvgSuiteImportsExportsAndMostlyDrawsLikeItsReferences) {

@@ -47,6 +47,8 @@ TEST(HostileInput, Utf8ValidationTable) {
       {"\xE2\x82", false},
   };
   for (const auto& [text, valid] : cases) EXPECT_EQ(io::validUtf8(text), valid) << text;
+  EXPECT_EQ(io::utf8OrLatin1("caf\xC3\xA9"), "caf\xC3\xA9") << "UTF-8 stays as it is";
+  EXPECT_EQ(io::utf8OrLatin1("caf\xE9 \xFF"), "caf\xC3\xA9 \xC3\xBF");
   EXPECT_EQ(io::declaredEncoding("<?xml version=\"1.0\" encoding='ISO-8859-1'?><svg/>"),
             "iso-8859-1");
   EXPECT_EQ(io::declaredEncoding("<svg/>"), "");
@@ -134,6 +136,41 @@ TEST(HostileInput, AVeryLongTextIsKeptWholeWithoutBeingMeasured) {
     if (art.element.find(text) != std::string::npos) kept = true;
   });
   EXPECT_TRUE(kept) << "the text is passed through whole";
+}
+
+// Open -> save -> open -> save gives the same bytes, for files whose second save used to differ.
+TEST(HostileInput, TheHostsOwnSvgSavesAgainByteForByte) {
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  // 62,500 uses of a four-rectangle group: one element past the expansion limit.
+  std::string fanOut = svg + "width=\"100\" height=\"100\"><defs><g id=\"a\">";
+  for (int i = 0; i < 4; ++i) fanOut += "<rect width=\"1\" height=\"1\"/>";
+  fanOut += "</g></defs>";
+  for (int i = 0; i < 62'500; ++i) fanOut += "<use href=\"#a\"/>";
+  fanOut += "</svg>";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"an <svg> kept as pass-through under a transform",
+       svg + "width=\"100\" height=\"100\"><g transform=\"translate(10 20)\"><svg width=\"20\" "
+             "height=\"20\" viewBox=\"0 0 10 10\"><rect width=\"30\" "
+             "height=\"30\"/></svg></g></svg>"},
+      // The end anchor lies a reader's tolerance from the start only in SVG's flipped axes,
+      // where the coordinates are larger.
+      {"a closed path whose end anchor nearly repeats its start",
+       svg + "width=\"10\" height=\"1000\"><path transform=\"translate(0 999)\" "
+             "d=\"M 1 0.5 L 5 -9 L 8 0 L 1.0005 0.5 Z\"/></svg>"},
+      {"a <use> fan-out cut at the expansion limit", fanOut},
+  };
+  for (const auto& c : cases) {
+    const io::ImportResult first = io::importSvgText(c.text);
+    ASSERT_TRUE(first.ok()) << c.what << ": " << first.error;
+    const std::string saved = io::exportSvgText(*first.document).text;
+    const io::ImportResult again = io::importSvgText(saved);
+    ASSERT_TRUE(again.ok()) << c.what << ": " << again.error;
+    EXPECT_FALSE(mentions(again.warnings, "expands to more than")) << c.what;
+    EXPECT_TRUE(io::exportSvgText(*again.document).text == saved) << c.what;
+  }
 }
 
 }  // namespace

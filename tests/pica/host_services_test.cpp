@@ -1,6 +1,8 @@
 // The host's own checks at the suite boundary: calls a module makes with bad handles or out of
 // order are answered with codes and logged, never a crash; and the calls the host does not
 // offer yet answer "not implemented".
+#include <cstring>
+
 #include "AIContext.h"
 #include "AIHitTest.h"
 #include "AISymbol.h"
@@ -93,6 +95,36 @@ TEST_F(HostServicesTest, MisuseIsAnsweredAndLogged) {
   EXPECT_EQ(takeMisuse(), 4u);
   basic->ReleaseSuite("AI Context Suite", 4);
   basic->ReleaseSuite("AI Unicode String Suite", 6);
+}
+
+TEST_F(HostServicesTest, UnicodeStringsHoldUtf8WhateverTheModuleGave) {
+  const auto* strings = acquire<AIUnicodeStringSuite>("AI Unicode String Suite", 6);
+  const struct {
+    const char* given;
+    int32_t encoding;
+    AIErr error;
+    const char* held;
+  } cases[] = {
+      {"caf\xC3\xA9", kAIUTF8CharacterEncoding, kNoErr, "caf\xC3\xA9"},
+      {"caf\xC3\xA9", kAIPlatformCharacterEncoding, kNoErr, "caf\xC3\xA9"},
+      {"caf\xE9", kAIPlatformCharacterEncoding, kNoErr, "caf\xC3\xA9"},  // read as Latin-1
+      {"caf\xE9", kAIUTF8CharacterEncoding, kSPBadParameterError, nullptr},
+  };
+  for (const auto& c : cases) {
+    AIUnicodeStringRef string = nullptr;
+    EXPECT_EQ(strings->Initialize(&string, c.given, std::strlen(c.given), c.encoding), c.error)
+        << c.given;
+    if (c.held == nullptr) {
+      EXPECT_EQ(string, nullptr);
+      continue;
+    }
+    const char* text = nullptr;
+    std::size_t length = 0;
+    ASSERT_EQ(strings->GetUTF8(string, &text, &length), kNoErr);
+    EXPECT_EQ(std::string(text, length), c.held);
+    strings->Destroy(string);
+  }
+  host().basicSuite()->ReleaseSuite("AI Unicode String Suite", 6);
 }
 
 TEST_F(HostServicesTest, BlocksAreCountedAndTheNthRequestFails) {
