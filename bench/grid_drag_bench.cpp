@@ -2,7 +2,7 @@
 // set on the palette with every styling option off, 100 selected 16-segment paths, one mouse
 // down, then per iteration one mouse drag event that alternates between two end points, so
 // that each event undoes the previous one and makes 10 x 10 x 100 = 10,000 members. Beside it
-// a plain memcpy of the bytes such an event writes.
+// a plain memcpy of the bytes such an event writes; and mouse down on many compound paths.
 #include <benchmark/benchmark.h>
 
 #include "memcpy_baseline.h"
@@ -56,6 +56,27 @@ void BM_GridDragEvent(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kMembers * qv::bench::kMemberBytes);
 }
 BENCHMARK(BM_GridDragEvent)->Unit(benchmark::kMillisecond);
+
+// Mouse down and up on a selection of N compound paths of two paths each (3N selected art): the
+// snapshot that leaves out the paths of selected compound paths, with no drag between.
+void BM_MouseDownOnCompoundPaths(benchmark::State& state) {
+  const auto objects = static_cast<int>(state.range(0));
+  qv::bench::ToolGesture gesture(state, kGrid, objects, qv::bench::Objects::CompoundPaths);
+  if (!gesture.ready()) return;
+  for (auto _ : state) {
+    if (gesture.mouseUp() != kNoErr || gesture.mouseDown() != kNoErr) {
+      state.SkipWithError("mouse up or down failed");
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * objects);
+  state.SetComplexityN(objects);
+}
+BENCHMARK(BM_MouseDownOnCompoundPaths)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_MemcpyEventBytes(benchmark::State& state) {
   qv::bench::MemcpyBaseline(state, kMembers, qv::bench::kMemberBytes);

@@ -47,10 +47,15 @@ inline const PaletteSettings& stylingOff() {
   return settings;
 }
 
+// What each selected object is: a path, or a compound path of two such paths (the host then
+// lists the compound path and both its paths as selected).
+enum class Objects { Paths, CompoundPaths };
+
 class ToolGesture {
  public:
-  ToolGesture(benchmark::State& state, const PaletteSettings& palette, int objects)
-      : objects_(objects) {
+  ToolGesture(benchmark::State& state, const PaletteSettings& palette, int objects,
+              Objects kind = Objects::Paths)
+      : objects_(objects), kind_(kind) {
     const qv::host::LoadResult load = host_.loadModule(QV_PLUGINS_DIR "/QV17_Tessaly1.so");
     if (load.module == nullptr) {
       state.SkipWithError(("cannot load the copy tool: " + load.error).c_str());
@@ -107,26 +112,39 @@ class ToolGesture {
   static constexpr AIRealPoint kNear{450, 420};
   static constexpr AIRealPoint kFar{480, 460};
 
-  // Closed 16-point paths of radius 8, ten to a row 20 apart, all selected.
+  // Closed 16-point paths of radius 8 (a compound path: with a second of radius 4 inside),
+  // ten to a row 20 apart, all selected.
   void addPaths() {
     qv::host::Document& document = host_.document();
     for (int k = 0; k < objects_; ++k) {
-      qv::host::Art& path = document.create(kPathArt);
       const AIRealPoint centre{static_cast<AIReal>(20 + 20 * (k % 10)),
                                static_cast<AIReal>(20 + 20 * (k / 10))};
-      for (int i = 0; i < kSegments; ++i) {
-        const double angle = 2 * M_PI * i / kSegments;
-        const AIRealPoint p{centre.h + static_cast<AIReal>(8 * std::cos(angle)),
-                            centre.v + static_cast<AIReal>(8 * std::sin(angle))};
-        path.segments.push_back({p, p, p, true});
+      if (kind_ == Objects::Paths) {
+        document.select(addCircle(centre, 8, {}), true);
+        continue;
       }
-      path.segmentSelection.assign(kSegments, kSegmentNotSelected);
-      path.closed = true;
-      document.select(path, true);
+      qv::host::Art& compound = document.create(kCompoundPathArt);
+      for (const AIReal radius : {8.0f, 4.0f}) {
+        addCircle(centre, radius, qv::host::Container{nullptr, &compound});
+      }
+      document.select(compound, true);
     }
+  }
+  qv::host::Art& addCircle(AIRealPoint centre, AIReal radius, qv::host::Container where) {
+    qv::host::Art& path = host_.document().create(kPathArt, where);
+    for (int i = 0; i < kSegments; ++i) {
+      const double angle = 2 * M_PI * i / kSegments;
+      const AIRealPoint p{centre.h + static_cast<AIReal>(radius * std::cos(angle)),
+                          centre.v + static_cast<AIReal>(radius * std::sin(angle))};
+      path.segments.push_back({p, p, p, true});
+    }
+    path.segmentSelection.assign(kSegments, kSegmentNotSelected);
+    path.closed = true;
+    return path;
   }
 
   int objects_;
+  Objects kind_;
   qv::host::Host host_;
   qv::host::PluginModule* module_ = nullptr;
   bool ready_ = false;

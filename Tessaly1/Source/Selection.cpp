@@ -3,6 +3,9 @@
 #include "Selection.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "Options.hpp"
 #include "SuitePointers.hpp"
@@ -31,12 +34,28 @@ AIRealPoint Centre(const AIRealRect& r) {
   return {r.left + (r.right - r.left) / 2, r.bottom + (r.top - r.bottom) / 2};
 }
 
+// Where each handle stands in the list: (handle, index) pairs sorted by handle, so that the
+// entries of a compound path's paths are found without a scan of the whole list per path.
+using Positions = std::vector<std::pair<std::uintptr_t, int32_t>>;
+
+std::uintptr_t Key(AIArtHandle art) { return reinterpret_cast<std::uintptr_t>(art); }
+
+Positions PositionsOf(const AIArtHandle* art, int32_t count) {
+  Positions positions;
+  positions.reserve(static_cast<std::size_t>(count));
+  for (int32_t i = 0; i < count; ++i) positions.emplace_back(Key(art[i]), i);
+  std::sort(positions.begin(), positions.end());
+  return positions;
+}
+
 // Nulls every entry that is one of the compound path's own paths.
-void NullChildren(AIArtHandle* art, int32_t count, AIArtHandle compound) {
+void NullChildren(AIArtHandle* art, const Positions& positions, AIArtHandle compound) {
   AIArtHandle child = nullptr;
   sAIArt->GetArtFirstChild(compound, &child);
   while (child != nullptr) {
-    std::replace(art, art + count, child, AIArtHandle{nullptr});
+    auto at = std::lower_bound(positions.begin(), positions.end(),
+                               std::pair<std::uintptr_t, int32_t>{Key(child), 0});
+    for (; at != positions.end() && at->first == Key(child); ++at) art[at->second] = nullptr;
     AIArtHandle next = nullptr;
     sAIArt->GetArtSibling(child, &next);
     child = next;
@@ -64,6 +83,7 @@ AIErr get_selection() {
   objectcount = found;
 
   AIArtHandle* art = *matches;
+  const Positions positions = PositionsOf(art, objectcount);
   AIRealRect running{};
   bool haveBounds = false;
   for (int32_t i = 0; i < objectcount; ++i) {
@@ -79,7 +99,7 @@ AIErr get_selection() {
     }
     int16_t type = kUnknownArt;
     sAIArt->GetArtType(art[i], &type);
-    if (type == kCompoundPathArt) NullChildren(art, objectcount, art[i]);
+    if (type == kCompoundPathArt) NullChildren(art, positions, art[i]);
   }
   // Without any readable bounds there is no centre; the copy tools then make nothing anyway.
   if (haveBounds) selectedCenter = Centre(running);
