@@ -2,7 +2,8 @@
 // set on the palette with every styling option off, 100 selected 16-segment paths, one mouse
 // down, then per iteration one mouse drag event that alternates between two end points, so
 // that each event undoes the previous one and makes 10 x 10 x 100 = 10,000 members. Beside it
-// a plain memcpy of the bytes such an event writes; and mouse down on many compound paths.
+// a plain memcpy of the bytes such an event writes. The same event placing the copies beneath
+// all art, and both in a layer of 100,000 other paths; mouse down on many compound paths.
 #include <benchmark/benchmark.h>
 
 #include "memcpy_baseline.h"
@@ -33,11 +34,17 @@ const qv::bench::PaletteSettings kGrid = {
     {"Create [R]", false},
 };
 
+// Args: 1 to place the copies beneath all art (0: above), and how many unselected paths the
+// layer holds besides.
 void BM_GridDragEvent(benchmark::State& state) {
-  qv::bench::ToolGesture gesture(state, kGrid, kObjects);
+  qv::bench::PaletteSettings palette = kGrid;
+  if (state.range(0) == 1) palette.emplace_back("Place above", std::string(" Place beneath"));
+  const auto others = static_cast<int>(state.range(1));
+  qv::bench::ToolGesture gesture(state, palette, kObjects, qv::bench::Objects::Paths, others);
   if (!gesture.ready()) return;
+  const auto expected = static_cast<std::size_t>(kMembers + others);
   // The first event shows that the grid is what is measured: the objects and their copies.
-  if (gesture.drag() != kNoErr || gesture.artCount() != static_cast<std::size_t>(kMembers)) {
+  if (gesture.drag() != kNoErr || gesture.artCount() != expected) {
     state.SkipWithError(
         ("the first event left " + std::to_string(gesture.artCount()) + " objects").c_str());
     return;
@@ -49,13 +56,19 @@ void BM_GridDragEvent(benchmark::State& state) {
     }
   }
   // Every event took the previous one back: still one grid, not one per event.
-  if (gesture.artCount() != static_cast<std::size_t>(kMembers)) {
+  if (gesture.artCount() != expected) {
     state.SkipWithError("the events did not undo each other");
   }
   state.SetItemsProcessed(state.iterations() * kMembers);
   state.SetBytesProcessed(state.iterations() * kMembers * qv::bench::kMemberBytes);
 }
-BENCHMARK(BM_GridDragEvent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridDragEvent)
+    ->ArgNames({"beneath", "others"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 100000})
+    ->Args({1, 100000})
+    ->Unit(benchmark::kMillisecond);
 
 // Mouse down and up on a selection of N compound paths of two paths each (3N selected art): the
 // snapshot that leaves out the paths of selected compound paths, with no drag between.

@@ -53,9 +53,10 @@ enum class Objects { Paths, CompoundPaths };
 
 class ToolGesture {
  public:
+  // `unselected` more paths lie below the selected objects in the same layer.
   ToolGesture(benchmark::State& state, const PaletteSettings& palette, int objects,
-              Objects kind = Objects::Paths)
-      : objects_(objects), kind_(kind) {
+              Objects kind = Objects::Paths, int unselected = 0)
+      : objects_(objects), kind_(kind), unselected_(unselected) {
     const qv::host::LoadResult load = host_.loadModule(QV_PLUGINS_DIR "/QV17_Tessaly1.so");
     if (load.module == nullptr) {
       state.SkipWithError(("cannot load the copy tool: " + load.error).c_str());
@@ -116,6 +117,7 @@ class ToolGesture {
   // ten to a row 20 apart, all selected.
   void addPaths() {
     qv::host::Document& document = host_.document();
+    for (int k = 0; k < unselected_; ++k) addCircle({-100, -100}, 8, {});
     for (int k = 0; k < objects_; ++k) {
       const AIRealPoint centre{static_cast<AIReal>(20 + 20 * (k % 10)),
                                static_cast<AIReal>(20 + 20 * (k / 10))};
@@ -145,6 +147,7 @@ class ToolGesture {
 
   int objects_;
   Objects kind_;
+  int unselected_;
   qv::host::Host host_;
   qv::host::PluginModule* module_ = nullptr;
   bool ready_ = false;

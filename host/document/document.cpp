@@ -76,8 +76,8 @@ Document::Document(AIReal width, AIReal height)
   Layer first;
   first.handle = reinterpret_cast<AILayerHandle>(nextHandleValue());
   first.name = "Layer 1";
-  layers_.push_back(first);
   current_ = first.handle;
+  layers_.push_back(std::move(first));
 }
 
 Document::~Document() = default;
@@ -119,76 +119,92 @@ Layer* Document::layer(AILayerHandle handle) {
   return const_cast<Layer*>(std::as_const(*this).layer(handle));
 }
 
-const std::vector<Art*>& Document::list(const Container& where) const {
+ArtList& ArtList::operator=(ArtList&& other) noexcept {
+  first_ = std::exchange(other.first_, nullptr);
+  last_ = std::exchange(other.last_, nullptr);
+  size_ = std::exchange(other.size_, 0);
+  return *this;
+}
+
+Art* ArtList::operator[](std::size_t index) const {
+  Art* at = first_;
+  for (; at != nullptr && index > 0; --index) at = at->above;
+  return at;
+}
+
+void ArtList::insertAbove(Art& art, Art* below) {
+  Art* above = below != nullptr ? below->above : first_;
+  art.below = below;
+  art.above = above;
+  (below != nullptr ? below->above : first_) = &art;
+  (above != nullptr ? above->below : last_) = &art;
+  ++size_;
+}
+
+void ArtList::remove(Art& art) {
+  (art.below != nullptr ? art.below->above : first_) = art.above;
+  (art.above != nullptr ? art.above->below : last_) = art.below;
+  art.below = art.above = nullptr;
+  --size_;
+}
+
+const ArtList& Document::list(const Container& where) const {
   if (where.art != nullptr) return where.art->children;
   return layer(where.layer)->art;
 }
 
-std::vector<Art*>& Document::list(const Container& where) {
-  return const_cast<std::vector<Art*>&>(std::as_const(*this).list(where));
+ArtList& Document::list(const Container& where) {
+  return const_cast<ArtList&>(std::as_const(*this).list(where));
 }
 
-std::size_t Document::indexIn(const Container& where, const Art* art) {
-  const auto& items = list(where);
-  return static_cast<std::size_t>(std::find(items.begin(), items.end(), art) - items.begin());
+void Document::attach(Art& art, const Place& place) {
+  list(place.container).insertAbove(art, place.below);
+  art.container = place.container;
 }
 
-void Document::attach(Art& art, const Container& where, std::size_t index) {
-  auto& items = list(where);
-  items.insert(items.begin() + static_cast<std::ptrdiff_t>(std::min(index, items.size())), &art);
-  art.container = where;
+Document::Place Document::detach(Art& art) {
+  const Place was{art.container, art.below};
+  list(art.container).remove(art);
+  return was;
 }
 
-std::size_t Document::detach(Art& art) {
-  auto& items = list(art.container);
-  // New and changed art is mostly near the top (the end), as is the newest art an undo
-  // removes first: searched from there, reverting n new members costs n steps, not n^2.
-  const auto found = std::find(items.rbegin(), items.rend(), &art);
-  if (found == items.rend()) return items.size();
-  const auto it = std::prev(found.base());
-  const auto index = static_cast<std::size_t>(it - items.begin());
-  items.erase(it);
-  return index;
-}
-
-std::optional<std::pair<Container, std::size_t>> Document::place(int16_t paintOrder,
-                                                                 const Art* prep) {
+std::optional<Document::Place> Document::place(int16_t paintOrder, const Art* prep) {
   const Container current{current_, nullptr};
   switch (paintOrder) {
     case kPlaceAboveAll:
-      return std::pair{current, list(current).size()};
+      return Place{current, list(current).back()};
     case kPlaceBelowAll:
-      return std::pair{current, std::size_t{0}};
+      return Place{current, nullptr};
     default:
       break;
   }
   if (prep == nullptr || prep->disposed) return std::nullopt;
+  Art* const inside = const_cast<Art*>(prep);
+  const bool container =
+      !prep->children.empty() || prep->type == kGroupArt || prep->type == kCompoundPathArt;
   switch (paintOrder) {
     case kPlaceAbove:
-      return std::pair{prep->container, indexIn(prep->container, prep) + 1};
+      return Place{prep->container, inside};
     case kPlaceBelow:
-      return std::pair{prep->container, indexIn(prep->container, prep)};
+      return Place{prep->container, prep->below};
     case kPlaceInsideOnTop:
-      if (prep->children.empty() && prep->type != kGroupArt && prep->type != kCompoundPathArt)
-        break;
-      return std::pair{Container{nullptr, const_cast<Art*>(prep)}, prep->children.size()};
+      if (!container) break;
+      return Place{Container{nullptr, inside}, prep->children.back()};
     case kPlaceInsideOnBottom:
-      if (prep->children.empty() && prep->type != kGroupArt && prep->type != kCompoundPathArt)
-        break;
-      return std::pair{Container{nullptr, const_cast<Art*>(prep)}, std::size_t{0}};
+      if (!container) break;
+      return Place{Container{nullptr, inside}, nullptr};
     default:
       break;
   }
   return std::nullopt;
 }
 
-void Document::record(Entry::Kind kind, Art* art, Container from, std::size_t index) {
+void Document::record(Entry::Kind kind, Art* art, Place from) {
   if (!journaling_) return;
   Entry& entry = journal_.emplace_back();
   entry.kind = kind;
   entry.art = art;
   entry.from = from;
-  entry.index = index;
 }
 
 Art& Document::newArt() {
@@ -205,7 +221,7 @@ Art& Document::create(int16_t type, Container where) {
   Art& art = newArt();
   art.type = type;
   art.style = defaultPathStyle();
-  attach(art, where, list(where).size());
+  attach(art, Place{where, list(where).back()});
   record(Entry::Created, &art);
   return art;
 }
@@ -232,51 +248,49 @@ void Document::copyContent(Art& to, const Art& from) {
   to.warp = from.warp;
 }
 
-Art& Document::copyTree(const Art& source, const Container& where, std::size_t index) {
+Art& Document::copyTree(const Art& source, const Place& place) {
   Art& copy = newArt();
   copyContent(copy, source);
   copy.id.clear();  // ids name one element
   copy.selected = false;
   std::fill(copy.segmentSelection.begin(), copy.segmentSelection.end(), kSegmentNotSelected);
-  attach(copy, where, index);
+  attach(copy, place);
   for (const Art* child : source.children) {
-    copyTree(*child, Container{nullptr, &copy}, copy.children.size());
+    copyTree(*child, Place{Container{nullptr, &copy}, copy.children.back()});
   }
   return copy;
 }
 
 Art* Document::duplicate(const Art& source, int16_t paintOrder, const Art* prep) {
   const auto where = place(paintOrder, prep);
-  if (!where || landsInside(where->first, source)) return nullptr;
-  Art& copy = copyTree(source, where->first, where->second);
+  if (!where || landsInside(where->container, source)) return nullptr;
+  Art& copy = copyTree(source, *where);
   record(Entry::Created, &copy);
   return &copy;
 }
 
 bool Document::reorder(Art& art, int16_t paintOrder, const Art* prep) {
   if (prep == &art) return false;
-  const Container from = art.container;
-  const std::size_t index = detach(art);
+  const Place from = detach(art);
   const auto where = place(paintOrder, prep);
-  if (!where || landsInside(where->first, art)) {
-    attach(art, from, index);
+  if (!where || landsInside(where->container, art)) {
+    attach(art, from);
     return false;
   }
-  attach(art, where->first, where->second);
-  record(Entry::Moved, &art, from, index);
+  attach(art, *where);
+  record(Entry::Moved, &art, from);
   return true;
 }
 
 void Document::dispose(Art& art) {
-  const Container from = art.container;
-  const std::size_t index = detach(art);
+  const Place from = detach(art);
   auto mark = [](auto& self, Art& a) -> void {
     a.disposed = true;
     for (Art* child : a.children) self(self, *child);
   };
   mark(mark, art);
   if (journaling_) {
-    record(Entry::Disposed, &art, from, index);
+    record(Entry::Disposed, &art, from);
   } else if (history_.empty()) {
     destroy(art);
   }
@@ -299,24 +313,19 @@ Art& Document::makeEnvelope(Art& member, Art& shape) {
   envelope.envelope = true;
   // Its creation is undone wherever it stands, so moving it needs no journal entry.
   detach(envelope);
-  attach(envelope, where, indexIn(where, &member));
+  attach(envelope, Place{where, member.below});
   for (Art* child : {&member, &shape}) {
-    const Container from = child->container;
-    const std::size_t index = detach(*child);
-    attach(*child, Container{nullptr, &envelope}, envelope.children.size());
-    record(Entry::Moved, child, from, index);
+    const Place from = detach(*child);
+    attach(*child, Place{Container{nullptr, &envelope}, envelope.children.back()});
+    record(Entry::Moved, child, from);
   }
   return envelope;
 }
 
-Art* Document::below(const Art& art) const {
-  const auto& items = list(art.container);
-  const auto it = std::find(items.begin(), items.end(), &art);
-  return it == items.begin() || it == items.end() ? nullptr : *(it - 1);
-}
+Art* Document::below(const Art& art) const { return art.disposed ? nullptr : art.below; }
 
 void Document::destroy(Art& art) {
-  for (Art* child : std::vector<Art*>(art.children)) destroy(*child);
+  while (!art.children.empty()) destroy(*art.children.back());
   if (!art.disposed) detach(art);
   const AIArtHandle handle = art.handle;  // erasing destroys `art`
   art_.erase(handle);
@@ -347,14 +356,15 @@ AILayerHandle Document::insertLayer(AILayerHandle reference, int16_t paintOrder)
   Layer added;
   added.handle = reinterpret_cast<AILayerHandle>(nextHandleValue());
   added.name = "Layer " + std::to_string(layers_.size() + 1);
-  layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(index), added);
+  const AILayerHandle handle = added.handle;
+  layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(index), std::move(added));
   if (journaling_) {
     record(Entry::LayerCreated, nullptr);
-    journal_.back().layer = added.handle;
+    journal_.back().layer = handle;
     journal_.back().previousCurrent = current_;
   }
-  current_ = added.handle;
-  return added.handle;
+  current_ = handle;
+  return handle;
 }
 
 Bounds Document::bounds(const Art& art) const {
@@ -457,11 +467,11 @@ void Document::revert(Journal& journal) {
         break;
       case Entry::Moved:
         detach(*entry.art);
-        attach(*entry.art, entry.from, entry.index);
+        attach(*entry.art, entry.from);
         break;
       case Entry::Disposed:
         setDisposed(*entry.art, false);
-        attach(*entry.art, entry.from, entry.index);
+        attach(*entry.art, entry.from);
         break;
       case Entry::LayerCreated:
         std::erase_if(layers_, [&entry](const Layer& l) { return l.handle == entry.layer; });
@@ -484,8 +494,7 @@ void Document::revertJournaled(std::size_t first) {
       case Entry::Revived:
         // Kept, out of the tree: a rollback brings it back, endEvent destroys it.
         undo.kind = Entry::Disposed;
-        undo.from = art->container;
-        undo.index = detach(*art);
+        undo.from = detach(*art);
         setDisposed(*art, true);
         break;
       case Entry::Changed:
@@ -496,14 +505,13 @@ void Document::revertJournaled(std::size_t first) {
         break;
       case Entry::Moved:
         undo.kind = Entry::Moved;
-        undo.from = art->container;
-        undo.index = detach(*art);
-        attach(*art, entry.from, entry.index);
+        undo.from = detach(*art);
+        attach(*art, entry.from);
         break;
       case Entry::Disposed:
         undo.kind = Entry::Revived;
         setDisposed(*art, false);
-        attach(*art, entry.from, entry.index);
+        attach(*art, entry.from);
         break;
       case Entry::LayerCreated: {
         const auto it = std::find_if(layers_.begin(), layers_.end(),

@@ -35,6 +35,56 @@ struct Warp {
 
 struct Art;
 
+// The art of a layer or of a container art, in paint order, bottom first: a list through links
+// in the art itself, so that art goes in or out at any place in constant time however long
+// the list is. Moves with its layer; copying would share the links, so it cannot be copied.
+class ArtList {
+ public:
+  class Iterator {
+   public:
+    using value_type = Art*;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    explicit Iterator(Art* at) : at_(at) {}
+    Art* operator*() const { return at_; }
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator was = *this;
+      ++*this;
+      return was;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    Art* at_ = nullptr;
+  };
+
+  ArtList() = default;
+  ArtList(const ArtList&) = delete;
+  ArtList& operator=(const ArtList&) = delete;
+  ArtList(ArtList&& other) noexcept { *this = std::move(other); }
+  ArtList& operator=(ArtList&& other) noexcept;
+
+  Iterator begin() const { return Iterator(first_); }
+  Iterator end() const { return Iterator(); }
+  Art* front() const { return first_; }
+  Art* back() const { return last_; }
+  bool empty() const { return first_ == nullptr; }
+  std::size_t size() const { return size_; }
+  // The art at `index` from the bottom, walking there; for tests and short lists.
+  Art* operator[](std::size_t index) const;
+
+  // Puts `art` directly above `below`, which is in this list (at the bottom when null).
+  void insertAbove(Art& art, Art* below);
+  // Takes `art`, which is in this list, out of it.
+  void remove(Art& art);
+
+ private:
+  Art* first_ = nullptr;
+  Art* last_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // Where art lives: the top-level list of a layer, or the children of a container art.
 struct Container {
   AILayerHandle layer = nullptr;
@@ -47,9 +97,11 @@ struct Art {
   int16_t type = kPathArt;
   std::string id;  // the SVG id it came with, "" when none
 
-  // Tree links; children in paint order, bottom first.
+  // Tree links: where it is, its neighbours there (below and above), its children.
   Container container;
-  std::vector<Art*> children;
+  Art* below = nullptr;
+  Art* above = nullptr;
+  ArtList children;
 
   // Paths: segments with one selection state each.
   std::vector<AIPathSegment> segments;
@@ -88,6 +140,11 @@ struct Art {
   int16_t segmentSelected(std::size_t index) const;
 };
 
+inline ArtList::Iterator& ArtList::Iterator::operator++() {
+  at_ = at_->above;
+  return *this;
+}
+
 // Whether `art` is `ancestor` itself or lies anywhere inside it.
 bool isWithin(const Art& art, const Art& ancestor);
 
@@ -95,7 +152,7 @@ struct Layer {
   AILayerHandle handle = nullptr;
   std::string name;
   bool visible = true;
-  std::vector<Art*> art;  // paint order, bottom first
+  ArtList art;  // paint order, bottom first
 };
 
 struct Swatch {
@@ -193,6 +250,11 @@ class Document {
   std::size_t historySize() const { return history_.size(); }
 
  private:
+  // A place in the tree: directly above `below` in `container` (at its bottom when null).
+  struct Place {
+    Container container;
+    Art* below = nullptr;
+  };
   struct Entry {
     // Revived and LayerRemoved come only from a revert made during an event.
     enum Kind {
@@ -205,10 +267,10 @@ class Document {
       LayerRemoved
     } kind = Created;
     Art* art = nullptr;
-    std::unique_ptr<Art> before;    // Changed: the content as it was
-    Container from;                 // Moved, Disposed: where it was
-    std::size_t index = 0;          // ... and its index there; LayerRemoved: the layer's index
-    AILayerHandle layer = nullptr;  // LayerCreated
+    std::unique_ptr<Art> before;              // Changed: the content as it was
+    Place from;                               // Moved, Disposed: where it was
+    std::size_t index = 0;                    // LayerRemoved: the layer's index
+    AILayerHandle layer = nullptr;            // LayerCreated
     AILayerHandle previousCurrent = nullptr;  // LayerCreated, LayerRemoved
     std::optional<Layer> removed;             // LayerRemoved: the layer as it was
   };
@@ -219,18 +281,19 @@ class Document {
     visit(art);
     for (const Art* child : art.children) walk(*child, visit);
   }
-  std::vector<Art*>& list(const Container& where);
-  const std::vector<Art*>& list(const Container& where) const;
-  std::size_t indexIn(const Container& where, const Art* art);
-  void attach(Art& art, const Container& where, std::size_t index);
-  std::size_t detach(Art& art);
-  std::optional<std::pair<Container, std::size_t>> place(int16_t paintOrder, const Art* prep);
+  ArtList& list(const Container& where);
+  const ArtList& list(const Container& where) const;
+  void attach(Art& art, const Place& place);
+  // Takes art out of its list; where it was.
+  Place detach(Art& art);
+  std::optional<Place> place(int16_t paintOrder, const Art* prep);
   // A new art record under a new handle, outside the tree.
   Art& newArt();
-  Art& copyTree(const Art& source, const Container& where, std::size_t index);
+  Art& copyTree(const Art& source, const Place& place);
   void destroy(Art& art);
   // Adds an entry when the journal is open.
-  void record(Entry::Kind kind, Art* art, Container from = {}, std::size_t index = 0);
+  void record(Entry::Kind kind, Art* art) { record(kind, art, Place{}); }
+  void record(Entry::Kind kind, Art* art, Place from);
   void revert(Journal& journal);
   // Reverts journal entries from `first` on and journals what the revert changes.
   void revertJournaled(std::size_t first);

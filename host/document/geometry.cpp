@@ -73,7 +73,8 @@ void cubicExtrema(double p0, double p1, double p2, double p3, Add add) {
 AIRealPoint cubicAt(AIRealPoint p0, AIRealPoint p1, AIRealPoint p2, AIRealPoint p3, double t) {
   const double u = 1 - t;
   auto mix = [&](double a, double b, double c, double d) {
-    return static_cast<AIReal>(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d);
+    return static_cast<AIReal>(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c +
+                               t * t * t * d);
   };
   return {mix(p0.h, p1.h, p2.h, p3.h), mix(p0.v, p1.v, p2.v, p3.v)};
 }
@@ -90,7 +91,8 @@ void addSegment(Bounds& bounds, const AIPathSegment& from, const AIPathSegment& 
 Bounds pathBounds(std::span<const AIPathSegment> segments, bool closed) {
   Bounds bounds;
   for (const AIPathSegment& segment : segments) bounds.add(segment.p);
-  for (std::size_t i = 1; i < segments.size(); ++i) addSegment(bounds, segments[i - 1], segments[i]);
+  for (std::size_t i = 1; i < segments.size(); ++i)
+    addSegment(bounds, segments[i - 1], segments[i]);
   if (closed && segments.size() > 1) addSegment(bounds, segments.back(), segments.front());
   return bounds;
 }

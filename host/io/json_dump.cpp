@@ -201,10 +201,10 @@ void writeArt(std::ostream& out, const Art& a, int indent) {
   text.resize(text.size() - 2);  // the closing "\n}": the children come before it
   writeNested(out, text, indent);
   out << ",\n" << pad(indent + 2) << "\"children\": [\n";
-  for (std::size_t i = 0; i < a.children.size(); ++i) {
-    if (i > 0) out << ",\n";
+  for (const Art* child : a.children) {
+    if (child != a.children.front()) out << ",\n";
     out << pad(indent + 4);
-    writeArt(out, *a.children[i], indent + 4);
+    writeArt(out, *child, indent + 4);
   }
   out << "\n" << pad(indent + 2) << "]\n" << pad(indent) << "}";
 }
@@ -226,9 +226,9 @@ void writeDocument(std::ostream& out, const Document& document) {
         << Json(layer.name).dump(-1, ' ', false, Json::error_handler_t::replace)
         << ",\n      \"visible\": " << (layer.visible ? "true" : "false") << ",\n      \"art\": ";
     if (layer.art.empty()) out << "[]";
-    for (std::size_t k = 0; k < layer.art.size(); ++k) {
-      out << (k == 0 ? "[\n" : ",\n") << pad(8);
-      writeArt(out, *layer.art[k], 8);
+    for (const Art* a : layer.art) {
+      out << (a == layer.art.front() ? "[\n" : ",\n") << pad(8);
+      writeArt(out, *a, 8);
     }
     if (!layer.art.empty()) out << "\n      ]";
     out << "\n    }";

@@ -12,7 +12,7 @@ namespace {
 class ArtSuiteTest : public DocumentTest {
  protected:
   const AIArtSuite& art() { return suite<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion); }
-  const std::vector<host::Art*>& current() { return doc().layer(doc().currentLayer())->art; }
+  const host::ArtList& current() { return doc().layer(doc().currentLayer())->art; }
 };
 
 TEST_F(ArtSuiteTest, PaintOrdersFiveAndSixPlaceAtTopAndBottomOfTheCurrentLayer) {

@@ -56,7 +56,7 @@ class DocumentTest : public HostTest {
   }
 
   // Handles of one layer's top-level art, bottom first.
-  static std::vector<AIArtHandle> handles(const std::vector<host::Art*>& art) {
+  static std::vector<AIArtHandle> handles(const host::ArtList& art) {
     std::vector<AIArtHandle> result;
     for (const host::Art* item : art) result.push_back(item->handle);
     return result;

@@ -18,7 +18,7 @@ class EnvelopeTest : public DocumentTest {
   const AIEnvelopeSuite& envelopes() {
     return suite<AIEnvelopeSuite>(kAIEnvelopeSuite, kAIEnvelopeSuiteVersion);
   }
-  const std::vector<host::Art*>& layerArt() { return doc().layers().front().art; }
+  const host::ArtList& layerArt() { return doc().layers().front().art; }
 
   void SetUp() override {
     below_ = &square(-50, 0, 10);
