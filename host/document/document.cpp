@@ -2,7 +2,9 @@
 #include "document.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include "pica/handle_table.h"
@@ -226,11 +228,13 @@ Art& Document::create(int16_t type, Container where) {
   return art;
 }
 
-void Document::copyContent(Art& to, const Art& from) {
+void Document::copyContent(Art& to, const Art& from, bool withSelection) {
   to.type = from.type;
   to.id = from.id;
   to.segments = from.segments;
-  to.segmentSelection = from.segmentSelection;
+  // Without: not selected, nor any segment; an empty list reads as the whole path's state.
+  to.segmentSelection = withSelection ? from.segmentSelection : std::vector<int16_t>{};
+  to.selected = withSelection && from.selected;
   to.closed = from.closed;
   to.style = from.style;
   to.fillPaint = from.fillPaint;
@@ -238,7 +242,6 @@ void Document::copyContent(Art& to, const Art& from) {
   to.opacity = from.opacity;
   to.blendMode = from.blendMode;
   to.tags = from.tags;
-  to.selected = from.selected;
   to.locked = from.locked;
   to.hidden = from.hidden;
   to.element = from.element;
@@ -250,10 +253,8 @@ void Document::copyContent(Art& to, const Art& from) {
 
 Art& Document::copyTree(const Art& source, const Place& place) {
   Art& copy = newArt();
-  copyContent(copy, source);
+  copyContent(copy, source, false);
   copy.id.clear();  // ids name one element
-  copy.selected = false;
-  std::fill(copy.segmentSelection.begin(), copy.segmentSelection.end(), kSegmentNotSelected);
   attach(copy, place);
   for (const Art* child : source.children) {
     copyTree(*child, Place{Container{nullptr, &copy}, copy.children.back()});
@@ -404,14 +405,29 @@ void Document::transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int3
   for (Art* child : art.children) transform(*child, m, lineScale, flags);
 }
 
-bool Document::transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
-                                    int32_t flags) const {
-  for (const AIPathSegment& segment : art.segments) {
-    if (!finite(apply(m, segment.p)) || !finite(apply(m, segment.in)) ||
-        !finite(apply(m, segment.out))) {
-      return false;
+namespace {
+// Whether m keeps every point of the segments finite. The largest coordinate bounds every
+// result, so one pass of reads settles the usual case; near the limit each point is computed.
+bool segmentsStayFinite(std::span<const AIPathSegment> segments, const AIRealMatrix& m) {
+  double largest = 0;
+  for (const AIPathSegment& s : segments) {
+    for (const AIRealPoint& p : {s.p, s.in, s.out}) {
+      largest = std::max({largest, double{std::fabs(p.h)}, double{std::fabs(p.v)}});
     }
   }
+  const double h = (std::fabs(double{m.a}) + std::fabs(double{m.c})) * largest + std::fabs(m.tx);
+  const double v = (std::fabs(double{m.b}) + std::fabs(double{m.d})) * largest + std::fabs(m.ty);
+  constexpr double kLimit = std::numeric_limits<AIReal>::max() / 2;  // room for rounding
+  if (h < kLimit && v < kLimit) return true;
+  return std::all_of(segments.begin(), segments.end(), [&m](const AIPathSegment& s) {
+    return finite(apply(m, s.p)) && finite(apply(m, s.in)) && finite(apply(m, s.out));
+  });
+}
+}  // namespace
+
+bool Document::transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
+                                    int32_t flags) const {
+  if (!segmentsStayFinite(art.segments, m)) return false;
   if (!art.element.empty() && !finite(concat(art.matrix, m))) return false;
   if ((flags & kScaleLines) != 0 && !finite(art.style.stroke.width * lineScale)) return false;
   for (const Art* child : art.children) {
@@ -519,7 +535,7 @@ void Document::revertJournaled(std::size_t first) {
         undo.kind = Entry::LayerRemoved;
         undo.index = static_cast<std::size_t>(it - layers_.begin());
         undo.previousCurrent = current_;
-        undo.removed = std::move(*it);
+        undo.removed = std::make_unique<Layer>(std::move(*it));
         layers_.erase(it);
         current_ = entry.previousCurrent;
         break;

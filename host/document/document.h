@@ -272,7 +272,7 @@ class Document {
     std::size_t index = 0;                    // LayerRemoved: the layer's index
     AILayerHandle layer = nullptr;            // LayerCreated
     AILayerHandle previousCurrent = nullptr;  // LayerCreated, LayerRemoved
-    std::optional<Layer> removed;             // LayerRemoved: the layer as it was
+    std::unique_ptr<Layer> removed;  // LayerRemoved: the layer as it was (rare: kept apart)
   };
   using Journal = std::vector<Entry>;
 
@@ -297,7 +297,9 @@ class Document {
   void revert(Journal& journal);
   // Reverts journal entries from `first` on and journals what the revert changes.
   void revertJournaled(std::size_t first);
-  static void copyContent(Art& to, const Art& from);
+  // Everything but the tree links and journal mark; without the selection, `to` and its
+  // segments are not selected.
+  static void copyContent(Art& to, const Art& from, bool withSelection = true);
 
   AIReal width_;
   AIReal height_;

@@ -5,10 +5,6 @@
 
 namespace qv::host {
 
-AIRealPoint apply(const AIRealMatrix& m, AIRealPoint p) {
-  return {m.a * p.h + m.c * p.v + m.tx, m.b * p.h + m.d * p.v + m.ty};
-}
-
 AIRealMatrix concat(const AIRealMatrix& first, const AIRealMatrix& then) {
   // then ∘ first: x' = then(first(x)).
   return {then.a * first.a + then.c * first.b,
@@ -97,8 +93,6 @@ Bounds pathBounds(std::span<const AIPathSegment> segments, bool closed) {
   return bounds;
 }
 
-bool finite(AIReal value) { return std::isfinite(value); }
-bool finite(AIRealPoint p) { return finite(p.h) && finite(p.v); }
 bool finite(const AIRealMatrix& m) {
   return finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d) && finite(m.tx) && finite(m.ty);
 }

@@ -12,8 +12,11 @@ namespace qv::host {
 // The identity matrix.
 constexpr AIRealMatrix kIdentity{1, 0, 0, 1, 0, 0};
 
-// Applies m to p: (a·x + c·y + tx, b·x + d·y + ty).
-AIRealPoint apply(const AIRealMatrix& m, AIRealPoint p);
+// Applies m to p: (a·x + c·y + tx, b·x + d·y + ty). Inline: it runs for every point a
+// transform moves.
+inline AIRealPoint apply(const AIRealMatrix& m, AIRealPoint p) {
+  return {m.a * p.h + m.c * p.v + m.tx, m.b * p.h + m.d * p.v + m.ty};
+}
 // The matrix that applies `first`, then `then` ("appended operations act after earlier ones").
 AIRealMatrix concat(const AIRealMatrix& first, const AIRealMatrix& then);
 AIRealMatrix translation(AIReal tx, AIReal ty);
@@ -32,8 +35,8 @@ struct Bounds {
 // only where the curve reaches them). A closed path includes its closing segment.
 Bounds pathBounds(std::span<const AIPathSegment> segments, bool closed);
 
-bool finite(AIReal value);
-bool finite(AIRealPoint p);
+inline bool finite(AIReal value) { return std::isfinite(value); }
+inline bool finite(AIRealPoint p) { return finite(p.h) && finite(p.v); }
 bool finite(const AIRealMatrix& m);
 
 inline bool near(AIReal a, AIReal b, AIReal tolerance = 1e-4f) {
