@@ -409,11 +409,11 @@ namespace {
 // Whether m keeps every point of the segments finite. The largest coordinate bounds every
 // result, so one pass of reads settles the usual case; near the limit each point is computed.
 bool segmentsStayFinite(std::span<const AIPathSegment> segments, const AIRealMatrix& m) {
-  double largest = 0;
+  AIReal largest = 0;
   for (const AIPathSegment& s : segments) {
-    for (const AIRealPoint& p : {s.p, s.in, s.out}) {
-      largest = std::max({largest, double{std::fabs(p.h)}, double{std::fabs(p.v)}});
-    }
+    const AIReal x = std::max({std::fabs(s.p.h), std::fabs(s.in.h), std::fabs(s.out.h)});
+    const AIReal y = std::max({std::fabs(s.p.v), std::fabs(s.in.v), std::fabs(s.out.v)});
+    largest = std::max({largest, x, y});
   }
   const double h = (std::fabs(double{m.a}) + std::fabs(double{m.c})) * largest + std::fabs(m.tx);
   const double v = (std::fabs(double{m.b}) + std::fabs(double{m.d})) * largest + std::fabs(m.ty);
