@@ -85,10 +85,8 @@ Document::Document(AIReal width, AIReal height)
 Document::~Document() = default;
 
 Art* Document::find(AIArtHandle handle) const {
-  const auto it = art_.find(handle);
-  if (it == art_.end() || it->second.disposed) return nullptr;
-  // The document hands out its art for change; finding it changes nothing.
-  return const_cast<Art*>(&it->second);
+  Art* art = art_.find(handle);
+  return art == nullptr || art->disposed ? nullptr : art;
 }
 
 int16_t Art::segmentSelected(std::size_t index) const {
@@ -210,9 +208,7 @@ void Document::record(Entry::Kind kind, Art* art, Place from) {
 }
 
 Art& Document::newArt() {
-  const auto handle = reinterpret_cast<AIArtHandle>(nextHandleValue());
-  Art& art = art_.try_emplace(handle).first->second;
-  art.handle = handle;
+  Art& art = art_.make();
   // What the open journal creates needs no Changed entry.
   if (journaling_) art.journalMark = journalMark_;
   return art;
@@ -328,8 +324,7 @@ Art* Document::below(const Art& art) const { return art.disposed ? nullptr : art
 void Document::destroy(Art& art) {
   while (!art.children.empty()) destroy(*art.children.back());
   if (!art.disposed) detach(art);
-  const AIArtHandle handle = art.handle;  // erasing destroys `art`
-  art_.erase(handle);
+  art_.release(art);
 }
 
 Art& Document::edit(Art& art) {

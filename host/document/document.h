@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,7 +18,9 @@
 #include "AIPath.h"
 #include "AITransformArt.h"
 #include "AITypes.h"
+#include "art_store.h"
 #include "geometry.h"
+#include "tags.h"
 
 namespace qv::host {
 
@@ -115,7 +116,7 @@ struct Art {
 
   AIReal opacity = 1;
   int32_t blendMode = 0;
-  std::map<std::string, std::string> tags;
+  Tags tags;
   bool selected = false;
   bool locked = false;
   bool hidden = false;
@@ -305,14 +306,7 @@ class Document {
   AIReal height_;
   std::vector<Layer> layers_;
   AILayerHandle current_ = nullptr;
-  // Art records come from a pool: a gesture makes and an undo frees them by the thousand.
-  // Under AddressSanitizer they come from the heap, where a use after free is reported.
-  std::pmr::unsynchronized_pool_resource artPool_;
-#if defined(__SANITIZE_ADDRESS__)
-  std::pmr::unordered_map<AIArtHandle, Art> art_{std::pmr::new_delete_resource()};
-#else
-  std::pmr::unordered_map<AIArtHandle, Art> art_{&artPool_};  // nodes keep their address
-#endif
+  ArtStore art_;
   std::vector<Swatch> swatches_;
 
   bool journaling_ = false;

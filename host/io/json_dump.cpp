@@ -100,7 +100,9 @@ Json art(const Art& a, bool withChildren = true) {
   json["hidden"] = a.hidden;
   json["opacity"] = real(a.opacity);
   json["blendMode"] = nameOf(blendModeNames(), a.blendMode);
-  json["tags"] = a.tags;
+  Json tags = Json::object();
+  for (const auto& [name, value] : a.tags) tags[name] = value;
+  json["tags"] = std::move(tags);
   if (a.type == kPathArt || !a.segments.empty() || a.closed) {
     json["closed"] = a.closed;
     Json segments = Json::array();

@@ -60,7 +60,7 @@ class Converter {
     art.blendMode = from.blendMode;
     art.hidden = from.hidden;
     art.locked = from.locked;
-    art.tags = from.tags;
+    for (const auto& [name, value] : from.tags) art.tags[name] = value;
     switch (from.kind) {
       case ResolvedArt::Kind::Path:
         setStyle(art, from);

@@ -41,9 +41,9 @@ AIErr getTag(AIArtHandle handle, const char* name, const char* type, const char*
   if (name == nullptr || !isStringTag(type)) return kSPBadParameterError;
   const Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
-  const auto it = art->tags.find(moduleText(name));
-  if (it == art->tags.end()) return kSPNotFoundError;
-  *value = it->second.c_str();
+  const std::string* found = art->tags.find(moduleText(name));
+  if (found == nullptr) return kSPNotFoundError;
+  *value = found->c_str();
   return kNoErr;
 }
 

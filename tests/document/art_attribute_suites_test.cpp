@@ -40,7 +40,7 @@ TEST_F(ArtAttributeSuitesTest, StringTagsAreSetAndRead) {
   host::Art& path = square(0, 0, 10);
   ASSERT_EQ(tags().SetTag(path.handle, "tessaly", "string", "tessaly"), kNoErr);
   ASSERT_EQ(tags().SetTag(path.handle, "tessaly", "string", "again"), kNoErr);
-  EXPECT_EQ(path.tags, (std::map<std::string, std::string>{{"tessaly", "again"}}));
+  EXPECT_EQ(path.tags, (host::Tags{{"tessaly", "again"}}));
   const char* value = nullptr;
   ASSERT_EQ(tags().GetTag(path.handle, "tessaly", "string", &value), kNoErr);
   EXPECT_STREQ(value, "again");
@@ -59,7 +59,7 @@ TEST_F(ArtAttributeSuitesTest, StringTagsAreSetAndRead) {
 TEST_F(ArtAttributeSuitesTest, TagsThatAreNotUtf8AreKeptAsLatin1) {
   host::Art& path = square(0, 0, 10);
   ASSERT_EQ(tags().SetTag(path.handle, "caf\xE9", "string", "na\xEFve"), kNoErr);
-  EXPECT_EQ(path.tags, (std::map<std::string, std::string>{{"caf\xC3\xA9", "na\xC3\xAFve"}}));
+  EXPECT_EQ(path.tags, (host::Tags{{"caf\xC3\xA9", "na\xC3\xAFve"}}));
   const char* value = nullptr;
   ASSERT_EQ(tags().GetTag(path.handle, "caf\xE9", "string", &value), kNoErr)
       << "read back by the name the module gave";

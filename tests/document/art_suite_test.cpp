@@ -132,6 +132,33 @@ TEST_F(ArtSuiteTest, DisposeRemovesArtOnceEvenWhenLocked) {
   EXPECT_EQ(art().DisposeArt(handle), kSPBadHandleError);
 }
 
+// Released records are used again for new art; the handles of what they held stay dead.
+TEST_F(ArtSuiteTest, AStaleHandleNeverFindsTheArtThatReusesItsRecord) {
+  std::vector<AIArtHandle> gone;
+  for (int i = 0; i < 3; ++i) {
+    host::Art& made = square(0, 0, 10);
+    made.tags["n"] = std::to_string(i);
+    gone.push_back(made.handle);
+    ASSERT_EQ(art().DisposeArt(made.handle), kNoErr);
+  }
+  host::Art& fresh = square(5, 5, 10);
+  for (const AIArtHandle handle : gone) {
+    EXPECT_EQ(doc().find(handle), nullptr);
+    EXPECT_NE(handle, fresh.handle);
+    EXPECT_EQ(art().DisposeArt(handle), kSPBadHandleError);
+  }
+  EXPECT_TRUE(fresh.tags.empty()) << "a reused record starts empty";
+  EXPECT_EQ(fresh.segments.size(), 4u) << "and holds only what its art was given";
+  EXPECT_EQ(fresh.segmentSelection.size(), 4u);
+  EXPECT_EQ(doc().find(fresh.handle), &fresh);
+  const AILayerHandle layer = doc().currentLayer();
+  for (const AIArtHandle foreign :
+       {AIArtHandle{}, reinterpret_cast<AIArtHandle>(layer), reinterpret_cast<AIArtHandle>(0x1234),
+        reinterpret_cast<AIArtHandle>(~uintptr_t{0})}) {
+    EXPECT_EQ(doc().find(foreign), nullptr);
+  }
+}
+
 TEST_F(ArtSuiteTest, BadHandlesAndArgumentsLeaveTheDocumentAsItWas) {
   host::Art& parent = compound(2);
   host::Art& path = square(0, 0, 10);

@@ -49,7 +49,8 @@ TEST(SvgExport, RoundTripKeepsTheStylesTheFixtureSets) {
   EXPECT_FLOAT_EQ(commands->style.stroke.dash.offset, 1.5f);
   EXPECT_FLOAT_EQ(commands->opacity, 0.75f);
   EXPECT_EQ(commands->blendMode, 1);
-  EXPECT_EQ(commands->tags.at("role"), "outline");
+  ASSERT_NE(commands->tags.find("role"), nullptr);
+  EXPECT_EQ(*commands->tags.find("role"), "outline");
   EXPECT_TRUE(commands->selected);
   EXPECT_FLOAT_EQ(commands->style.fill.color.c.rgb.blue, 0x99 / 255.0f);
 

@@ -259,7 +259,7 @@ TEST(SvgImport, DataAttributesCarryTagsSelectionAndLock) {
   ASSERT_TRUE(document);
   const Art* g = findArt(*document, "g");
   EXPECT_TRUE(g->selected);
-  EXPECT_EQ(g->tags, (std::map<std::string, std::string>{{"kind", "tile"}, {"step", "3"}}));
+  EXPECT_EQ(g->tags, (host::Tags{{"kind", "tile"}, {"step", "3"}}));
   const Art* p = findArt(*document, "p");
   EXPECT_TRUE(p->selected);  // selecting a group selects what is inside
   EXPECT_TRUE(p->locked);
@@ -308,7 +308,7 @@ TEST(SvgImport, WhatTheDocumentDoesNotModelIsPassedThrough) {
   EXPECT_NE(label->element.find(">Hello</text>"), std::string::npos) << label->element;
   EXPECT_NE(label->element.find("fill:navy"), std::string::npos);  // inherited, written out
   EXPECT_EQ(label->element.find("data-note"), std::string::npos);
-  EXPECT_EQ(label->tags.at("note"), "kept");
+  EXPECT_EQ(label->tags, (host::Tags{{"note", "kept"}}));
   const host::Bounds text = document.bounds(*label);
   EXPECT_FALSE(text.empty);
   EXPECT_GT(text.rect.top, 75);

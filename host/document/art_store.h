@@ -1,0 +1,42 @@
+// Where the document's art records live, found by handle in constant time: a table of slots,
+// each holding one record for its whole life and handing it out again once it is released, so
+// that a drag event's thousands of copies reuse the records (and their segment storage) the
+// previous event gave back. A handle names a slot and the slot's generation, so a handle to
+// released art never finds the art that reuses its slot. Host UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "AITypes.h"
+
+namespace qv::host {
+
+struct Art;
+
+class ArtStore {
+ public:
+  ArtStore();
+  ArtStore(const ArtStore&) = delete;
+  ArtStore& operator=(const ArtStore&) = delete;
+  ~ArtStore();
+
+  // A record in its default state under a new handle.
+  Art& make();
+  // The record a handle names; null for a handle of no live record (released, foreign, null).
+  Art* find(AIArtHandle handle) const;
+  // Gives the record back; its handle finds nothing from now on.
+  void release(Art& art);
+
+ private:
+  struct Slot {
+    std::unique_ptr<Art> art;
+    uint32_t generation = 0;
+    bool live = false;
+  };
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_;  // released slots, reused last released first
+};
+
+}  // namespace qv::host
