@@ -5,6 +5,7 @@
 // a plain memcpy of the bytes such an event writes. The same event placing the copies beneath
 // all art, and both in a layer of 100,000 other paths; mouse down on many compound paths.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "memcpy_baseline.h"
 #include "tool_gesture.h"
@@ -34,15 +35,18 @@ const qv::bench::PaletteSettings kGrid = {
     {"Create [R]", false},
 };
 
-// Args: 1 to place the copies beneath all art (0: above), and how many unselected paths the
-// layer holds besides.
+// Args: 1 to place the copies beneath all art (0: above), how many unselected paths the layer
+// holds besides, and how many selected paths each event copies 10 x 10 times. Reports the
+// process's peak memory so far (run one case alone to read it for that case).
 void BM_GridDragEvent(benchmark::State& state) {
   qv::bench::PaletteSettings palette = kGrid;
   if (state.range(0) == 1) palette.emplace_back("Place above", std::string(" Place beneath"));
   const auto others = static_cast<int>(state.range(1));
-  qv::bench::ToolGesture gesture(state, palette, kObjects, qv::bench::Objects::Paths, others);
+  const auto objects = static_cast<int>(state.range(2));
+  const int64_t members = int64_t{kColumns} * kRows * objects;
+  qv::bench::ToolGesture gesture(state, palette, objects, qv::bench::Objects::Paths, others);
   if (!gesture.ready()) return;
-  const auto expected = static_cast<std::size_t>(kMembers + others);
+  const auto expected = static_cast<std::size_t>(members + others);
   // The first event shows that the grid is what is measured: the objects and their copies.
   if (gesture.drag() != kNoErr || gesture.artCount() != expected) {
     state.SkipWithError(
@@ -59,15 +63,19 @@ void BM_GridDragEvent(benchmark::State& state) {
   if (gesture.artCount() != expected) {
     state.SkipWithError("the events did not undo each other");
   }
-  state.SetItemsProcessed(state.iterations() * kMembers);
-  state.SetBytesProcessed(state.iterations() * kMembers * qv::bench::kMemberBytes);
+  state.SetItemsProcessed(state.iterations() * members);
+  state.SetBytesProcessed(state.iterations() * members * qv::bench::kMemberBytes);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_GridDragEvent)
-    ->ArgNames({"beneath", "others"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 100000})
-    ->Args({1, 100000})
+    ->ArgNames({"beneath", "others", "objects"})
+    ->Args({0, 0, kObjects})
+    ->Args({1, 0, kObjects})
+    ->Args({0, 100000, kObjects})
+    ->Args({1, 100000, kObjects})
+    ->Args({0, 0, 1000})
     ->Unit(benchmark::kMillisecond);
 
 // Mouse down and up on a selection of N compound paths of two paths each (3N selected art): the
