@@ -1,9 +1,9 @@
 // The random restyling of a path, through the host's Path Style, Swatch List, Blend Style and
-// Random suites. The colour rules are the copy tool's own (ColourModes), compiled in here too.
-// Touches only the path it is given.
+// Random suites. The colour rules are the ones both tools share (ColourModes). Touches only the
+// path it is given.
 #include "PathRestyle.hpp"
 
-#include "../../Tessaly1/Source/ColourModes.hpp"
+#include "ColourModes.hpp"
 #include "Options.hpp"
 #include "SuitePointers.hpp"
 

@@ -17,6 +17,13 @@ constexpr uintptr_t kTag = uintptr_t{1} << 62;
 constexpr uintptr_t kTagMask = uintptr_t{3} << 62;
 constexpr uint32_t kGenerationMask = (uint32_t{1} << 30) - 1;
 
+// Under AddressSanitizer every record is new, so that a use of a released one is reported.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReuseRecords = false;
+#else
+constexpr bool kReuseRecords = true;
+#endif
+
 AIArtHandle handleOf(uint32_t slot, uint32_t generation) {
   return reinterpret_cast<AIArtHandle>(kTag | (uintptr_t{generation} << 32) | slot);
 }
@@ -53,12 +60,7 @@ Art& ArtStore::make() {
   Slot& slot = slots_[index];
   slot.generation = (slot.generation + 1) & kGenerationMask;
   slot.live = true;
-  // Under AddressSanitizer every record is new, so that a use of a released one is reported.
-#if defined(__SANITIZE_ADDRESS__)
-  slot.art = std::make_unique<Art>();
-#else
-  if (slot.art == nullptr) slot.art = std::make_unique<Art>();
-#endif
+  if (!kReuseRecords || slot.art == nullptr) slot.art = std::make_unique<Art>();
   slot.art->handle = handleOf(index, slot.generation);
   return *slot.art;
 }
@@ -77,11 +79,11 @@ void ArtStore::release(Art& art) {
   const auto index = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(art.handle));
   Slot& slot = slots_[index];
   slot.live = false;
-#if defined(__SANITIZE_ADDRESS__)
-  slot.art.reset();
-#else
-  clear(art);
-#endif
+  if (kReuseRecords) {
+    clear(art);
+  } else {
+    slot.art.reset();
+  }
   free_.push_back(index);
 }
 

@@ -1,8 +1,10 @@
-// The colour arithmetic of the fill and stroke colour popups, on one colour: fades towards
-// white, black, a swatch or the inverse, alternations, random colours. Pure: the caller reads
-// the path style, supplies the random draws and the swatch colour, and writes the style back.
-#ifndef QV_TESSALY1_COLOURMODES_HPP
-#define QV_TESSALY1_COLOURMODES_HPP
+// The colour arithmetic of the fill and stroke colour options, on one colour: fades towards
+// white, black, a swatch or the inverse, alternations, random colours. One piece both tool
+// modules compile: the copy tool's colour popups and the point-drag tool's random restyling
+// follow the same rules. Pure: the caller reads the path style, supplies the random draws and
+// the swatch colour, and writes the style back.
+#ifndef QV_COMMON_COLOURMODES_HPP
+#define QV_COMMON_COLOURMODES_HPP
 
 #include "AITypes.h"
 
