@@ -5,16 +5,6 @@
 
 namespace qv::host {
 
-AIRealMatrix concat(const AIRealMatrix& first, const AIRealMatrix& then) {
-  // then ∘ first: x' = then(first(x)).
-  return {then.a * first.a + then.c * first.b,
-          then.b * first.a + then.d * first.b,
-          then.a * first.c + then.c * first.d,
-          then.b * first.c + then.d * first.d,
-          then.a * first.tx + then.c * first.ty + then.tx,
-          then.b * first.tx + then.d * first.ty + then.ty};
-}
-
 AIRealMatrix translation(AIReal tx, AIReal ty) { return {1, 0, 0, 1, tx, ty}; }
 
 AIRealMatrix rotation(AIReal radians) {
@@ -91,10 +81,6 @@ Bounds pathBounds(std::span<const AIPathSegment> segments, bool closed) {
     addSegment(bounds, segments[i - 1], segments[i]);
   if (closed && segments.size() > 1) addSegment(bounds, segments.back(), segments.front());
   return bounds;
-}
-
-bool finite(const AIRealMatrix& m) {
-  return finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d) && finite(m.tx) && finite(m.ty);
 }
 
 }  // namespace qv::host

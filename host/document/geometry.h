@@ -18,7 +18,16 @@ inline AIRealPoint apply(const AIRealMatrix& m, AIRealPoint p) {
   return {m.a * p.h + m.c * p.v + m.tx, m.b * p.h + m.d * p.v + m.ty};
 }
 // The matrix that applies `first`, then `then` ("appended operations act after earlier ones").
-AIRealMatrix concat(const AIRealMatrix& first, const AIRealMatrix& then);
+// Inline: a module builds every copy's matrix from several of them.
+inline AIRealMatrix concat(const AIRealMatrix& first, const AIRealMatrix& then) {
+  // then ∘ first: x' = then(first(x)).
+  return {then.a * first.a + then.c * first.b,
+          then.b * first.a + then.d * first.b,
+          then.a * first.c + then.c * first.d,
+          then.b * first.c + then.d * first.d,
+          then.a * first.tx + then.c * first.ty + then.tx,
+          then.b * first.tx + then.d * first.ty + then.ty};
+}
 AIRealMatrix translation(AIReal tx, AIReal ty);
 AIRealMatrix rotation(AIReal radians);  // counter-clockwise with v up
 AIRealMatrix scaling(AIReal h, AIReal v);
@@ -37,7 +46,9 @@ Bounds pathBounds(std::span<const AIPathSegment> segments, bool closed);
 
 inline bool finite(AIReal value) { return std::isfinite(value); }
 inline bool finite(AIRealPoint p) { return finite(p.h) && finite(p.v); }
-bool finite(const AIRealMatrix& m);
+inline bool finite(const AIRealMatrix& m) {
+  return finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d) && finite(m.tx) && finite(m.ty);
+}
 
 inline bool near(AIReal a, AIReal b, AIReal tolerance = 1e-4f) {
   return std::fabs(a - b) <= tolerance;
