@@ -3,9 +3,13 @@
 // down, then per iteration one mouse drag event that alternates between two end points, so
 // that each event undoes the previous one and makes 10 x 10 x 100 = 10,000 members. Beside it
 // a plain memcpy of the bytes such an event writes. The same event placing the copies beneath
-// all art, and both in a layer of 100,000 other paths; mouse down on many compound paths.
+// all art, and both in a layer of 100,000 other paths; memory over 10,000 events; mouse down
+// on many compound paths.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "memcpy_baseline.h"
 #include "tool_gesture.h"
@@ -77,6 +81,36 @@ BENCHMARK(BM_GridDragEvent)
     ->Args({1, 100000, kObjects})
     ->Args({0, 0, 1000})
     ->Unit(benchmark::kMillisecond);
+
+// Resident memory now, in MB.
+double residentMB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// 10,000 events of one gesture without Trail (a 10 x 10 grid of one path each): what the
+// process holds after the first 100 events and after all of them. Each event takes the last
+// one back, so the difference stays near zero however many events run.
+void BM_GridTenThousandEventsMemory(benchmark::State& state) {
+  qv::bench::ToolGesture gesture(state, kGrid, 1);
+  if (!gesture.ready()) return;
+  constexpr int kEvents = 10'000;
+  double early = 0;
+  for (auto _ : state) {
+    for (int event = 0; event < kEvents; ++event) {
+      if (event == 100) early = residentMB();
+      if (gesture.drag() != kNoErr) {
+        state.SkipWithError("a drag event failed");
+        return;
+      }
+    }
+  }
+  state.counters["after_100_MB"] = early;
+  state.counters["growth_MB"] = residentMB() - early;
+}
+BENCHMARK(BM_GridTenThousandEventsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Mouse down and up on a selection of N compound paths of two paths each (3N selected art): the
 // snapshot that leaves out the paths of selected compound paths, with no drag between.
