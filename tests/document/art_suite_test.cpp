@@ -4,6 +4,7 @@
 #include "AIArt.h"
 #include "AILayer.h"
 #include "document_fixture.h"
+#include "fault_injection.h"
 #include "pica/call_sites.h"
 
 namespace qv::test {
@@ -217,11 +218,7 @@ TEST_F(ArtSuiteTest, BadHandlesAndArgumentsLeaveTheDocumentAsItWas) {
 
 TEST_F(ArtSuiteTest, TheNthCallFailsByFaultInjection) {
   host::Art& source = square(0, 0, 10);
-  host::CallSite* site = host::CallSiteRegistry::instance().find(kAIArtSuite, "DuplicateArt");
-  ASSERT_NE(site, nullptr);
-  site->failCode = kSPOutOfMemoryError;
-  site->failAfter = 2;
-  site->failTimes = 1;
+  const InjectedFailure failure(kAIArtSuite, "DuplicateArt", kSPOutOfMemoryError, 2);
   std::vector<AIErr> codes;
   for (int call = 0; call < 4; ++call) {
     AIArtHandle copy = nullptr;
@@ -229,7 +226,7 @@ TEST_F(ArtSuiteTest, TheNthCallFailsByFaultInjection) {
   }
   EXPECT_EQ(codes, (std::vector<AIErr>{kNoErr, kNoErr, kSPOutOfMemoryError, kNoErr}));
   EXPECT_EQ(walk().size(), 4u) << "the failed call made nothing";
-  EXPECT_EQ(site->calls, 4u);
+  EXPECT_EQ(failure.calls(), 4u);
 }
 
 }  // namespace

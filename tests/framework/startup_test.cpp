@@ -2,6 +2,7 @@
 // a missing suite, out of memory, host calls failing during startup, and what is held after.
 #include <cctype>
 
+#include "fault_injection.h"
 #include "host_fixture.h"
 #include "pica/call_sites.h"
 
@@ -105,12 +106,10 @@ TEST_P(StartupCallFailureTest, FailsWithTheCallsErrorAndHoldsNothing) {
     SCOPED_TRACE(name);
     makeHost();
     auto& module = loadPlugin(name);
-    host::CallSite* site = host::CallSiteRegistry::instance().find(failing.suite, failing.call);
-    ASSERT_NE(site, nullptr);
-    site->failCode = kInjected;
-    site->failTimes = -1;
-    EXPECT_EQ(host().startup(module), failing.expected);
-    site->failCode = kNoErr;
+    {
+      const InjectedFailure failure(failing.suite, failing.call, kInjected, 0, -1);
+      EXPECT_EQ(host().startup(module), failing.expected);
+    }
     EXPECT_EQ(module.state, ModuleState::Failed);
     EXPECT_TRUE(host().holdings(module).empty());
     EXPECT_EQ(host().sendTool(module, kSelectorAIToolMouseDown), kNoErr);
@@ -150,9 +149,7 @@ TEST_F(StartupTest, IconWithoutAnImageFailsRegistration) {
 TEST_F(StartupTest, StartupFailureIsShownWhenTheModuleHasAMessage) {
   auto& tessaly1 = loadPlugin(kTessaly1);
   tessaly1.resources.setStringList(16050, {"TEST", "Startup failed (%s)."});
-  host::CallSite* site = host::CallSiteRegistry::instance().find("AI Tool Suite", "AddTool");
-  site->failCode = kInjected;
-  site->failTimes = 1;
+  const InjectedFailure failure("AI Tool Suite", "AddTool", kInjected);
   EXPECT_EQ(host().startup(tessaly1), kInjected);
   EXPECT_EQ(alerts(), std::vector<std::string>{"Startup failed (TEST)."});
   // The alert borrowed ADM Basic Suite version 2 and gave it back.

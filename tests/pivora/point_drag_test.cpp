@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "colour_components.h"
+#include "fault_injection.h"
 #include "pivora_fixture.h"
 
 namespace qv::test {
@@ -448,10 +449,10 @@ TEST_F(EmptySnapshotTest, AFailedMatchingRequestChangesNothing) {
   dragBy({10, 0});  // a snapshot of one path, released
   const std::vector<Point3> before = pointsOf(art);
   constexpr SPErr kFailure = QV_FOURCC('M', 'T', 'C', 'H');
-  host::CallSite& matching = site("AI Matching Art Suite", "GetMatchingArt");
-  matching.failCode = kFailure;
-  matching.failTimes = 1;
-  EXPECT_EQ(host().mouseDown(pivora(), at(100, 100)), kFailure);
+  {
+    const InjectedFailure failure("AI Matching Art Suite", "GetMatchingArt", kFailure);
+    EXPECT_EQ(host().mouseDown(pivora(), at(100, 100)), kFailure);
+  }
   EXPECT_EQ(host().holdings(pivora()).handles, 0u);
   const uint64_t writes = segmentWrites();
   EXPECT_EQ(host().mouseDrag(pivora(), at(150, 100)), kNoErr);

@@ -1,6 +1,7 @@
 // The copy tool's gesture as the host drives it: the undo before each drag event and the Trail
 // options, the object limit, the Layer option, errors of the host, the snapshot handle from
 // mouse down to mouse up, and (through the Grid tool's copies) Slowdown and pen pressure.
+#include "fault_injection.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -96,12 +97,11 @@ TEST_F(DragDriverTest, HostErrorsEndTheEvent) {
   constexpr SPErr kFailure = QV_FOURCC('F', 'A', 'I', 'L');
   for (const Case& c : cases) {
     change(kLayerCheck, c.layer);
-    host::CallSite* site = host::CallSiteRegistry::instance().find(c.suite, c.call);
-    ASSERT_NE(site, nullptr) << c.call;
     EXPECT_EQ(host().mouseDown(tessaly1(), at(100, 100)), kNoErr);
-    site->failCode = kFailure;
-    site->failTimes = 1;
-    EXPECT_EQ(host().mouseDrag(tessaly1(), at(110, 100)), kFailure) << c.call;
+    {
+      const InjectedFailure failure(c.suite, c.call, kFailure);
+      EXPECT_EQ(host().mouseDrag(tessaly1(), at(110, 100)), kFailure) << c.call;
+    }
     EXPECT_EQ(host().mouseDrag(tessaly1(), at(120, 100)), kNoErr) << "the next event starts anew";
     EXPECT_EQ(host().mouseUp(tessaly1(), at(120, 100)), kNoErr);
   }
@@ -126,10 +126,7 @@ TEST_F(DragDriverTest, TheSnapshotIsHeldFromMouseDownToMouseUp) {
 TEST_F(DragDriverTest, MouseUpAnswersWithTheUndoResult) {
   constexpr SPErr kFailure = QV_FOURCC('U', 'N', 'D', 'O');
   EXPECT_EQ(host().mouseDown(tessaly1(), at(100, 100)), kNoErr);
-  host::CallSite* undo = host::CallSiteRegistry::instance().find("AI Undo Suite", "UndoChanges");
-  ASSERT_NE(undo, nullptr);
-  undo->failCode = kFailure;
-  undo->failTimes = 1;
+  const InjectedFailure failure("AI Undo Suite", "UndoChanges", kFailure);
   EXPECT_EQ(host().mouseUp(tessaly1(), at(100, 100)), kFailure);
 }
 

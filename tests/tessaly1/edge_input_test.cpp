@@ -1,6 +1,9 @@
 // Every copy tool with options at the edges of their ranges and with the host out of memory:
 // the document never holds a number that is not finite, the largest counts finish, and a drag
 // event that fails leaves the document as it was before that event, with the error shown once.
+#include <optional>
+
+#include "fault_injection.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -386,21 +389,18 @@ TEST_F(EdgeInputTest, AnEventThatRunsOutOfMemoryLeavesTheDocumentAsBefore) {
     selectedSquare(0, 0, 10);
     selectedSquare(30, 0, 10);
     const std::string original = dump();
-    host::CallSite* site = host::CallSiteRegistry::instance().find(c.suite, c.call);
-    ASSERT_NE(site, nullptr) << c.call;
-
     EXPECT_EQ(host().mouseDown(tessaly1(), at(100, 100)), kNoErr);
     EXPECT_EQ(host().mouseDrag(tessaly1(), at(130, 130)), kNoErr) << c.what;
     const std::string before = dump();
-    site->failCode = kSPOutOfMemoryError;
-    site->failAfter = c.after;
-    site->failTimes = 1;
+    std::optional<InjectedFailure> failure;
+    failure.emplace(c.suite, c.call, kSPOutOfMemoryError, c.after);
     // The module ships no error messages: a report is one lookup of the message list.
     const uint64_t lookups = calls("ADM Basic Suite", "GetIndexString");
     EXPECT_EQ(host().mouseDrag(tessaly1(), at(160, 150)), kSPOutOfMemoryError) << c.what;
     EXPECT_EQ(dump(), before) << c.what << ": the failed event left nothing behind";
     EXPECT_EQ(calls("ADM Basic Suite", "GetIndexString") - lookups, 1u)
         << c.what << ": the error is reported once";
+    failure.reset();
     // The gesture goes on from there, and its undo still restores the original document.
     EXPECT_EQ(host().mouseDrag(tessaly1(), at(160, 150)), kNoErr) << c.what;
     EXPECT_GT(artCount(), 1u) << c.what;
@@ -408,7 +408,6 @@ TEST_F(EdgeInputTest, AnEventThatRunsOutOfMemoryLeavesTheDocumentAsBefore) {
     expectFinite(c.what);
     ASSERT_TRUE(host().document().undoLastStep()) << c.what;
     EXPECT_EQ(dump(), original) << c.what << ": the gesture's undo";
-    site->failCode = kNoErr;
   }
 }
 
