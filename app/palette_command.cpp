@@ -45,7 +45,7 @@ std::string labelText(const host::adm::DialogManager& manager, const host::adm::
 std::string shownBy(const std::vector<RevealingEntry>& revealing, ADMItemRef item) {
   std::string text;
   for (const RevealingEntry& entry : revealing) {
-    if (std::find(entry.shows.begin(), entry.shows.end(), item) == entry.shows.end()) continue;
+    if (!entry.showsItem(item)) continue;
     text += fmt::format("{}popup {} entry {} \"{}\"", text.empty() ? " (shown by " : " or ",
                         entry.popupId, entry.entryId, entry.entryText);
   }

@@ -67,9 +67,8 @@ std::vector<ADMItemRef> hiddenItems(const DialogManager& manager, const Dialog& 
 }
 
 bool showsAny(const RevealingEntry& entry, const std::vector<ADMItemRef>& items) {
-  return std::any_of(items.begin(), items.end(), [&entry](ADMItemRef item) {
-    return std::find(entry.shows.begin(), entry.shows.end(), item) != entry.shows.end();
-  });
+  return std::any_of(items.begin(), items.end(),
+                     [&entry](ADMItemRef item) { return entry.showsItem(item); });
 }
 
 }  // namespace

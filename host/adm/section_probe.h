@@ -6,6 +6,7 @@
 // Touches only that dialog.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct RevealingEntry {
   int32_t entryId = 0;
   std::string entryText;
   std::vector<ADMItemRef> shows;  // items hidden before that the entry made visible
+  bool showsItem(ADMItemRef item) const {
+    return std::find(shows.begin(), shows.end(), item) != shows.end();
+  }
 };
 
 // Every entry that shows at least one hidden item, entries in list order. Popups are tried from

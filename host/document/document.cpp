@@ -319,7 +319,7 @@ Art& Document::makeEnvelope(Art& member, Art& shape) {
   return envelope;
 }
 
-Art* Document::below(const Art& art) const { return art.disposed ? nullptr : art.below; }
+Art* Document::below(const Art& art) const { return art.below; }
 
 void Document::destroy(Art& art) {
   while (!art.children.empty()) destroy(*art.children.back());

@@ -16,6 +16,15 @@ class Tags {
  public:
   using Entry = std::pair<std::string, std::string>;
 
+ private:
+  // The first entry whose name is not before `name`, in `entries` (const or not).
+  template <typename List>
+  static auto lowerBound(List& entries, std::string_view name) {
+    return std::lower_bound(entries.begin(), entries.end(), name,
+                            [](const Entry& e, std::string_view n) { return e.first < n; });
+  }
+
+ public:
   Tags() = default;
   Tags(std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries) (*this)[entry.first] = entry.second;
@@ -23,15 +32,13 @@ class Tags {
 
   // The value of `name`, made empty first when the art has no such tag.
   std::string& operator[](std::string_view name) {
-    const auto at = lowerBound(name);
+    const auto at = lowerBound(entries_, name);
     if (at != entries_.end() && at->first == name) return at->second;
     return entries_.insert(at, Entry{std::string(name), std::string()})->second;
   }
   // The value of `name`; null when the art has no such tag.
   const std::string* find(std::string_view name) const {
-    const auto at =
-        std::lower_bound(entries_.begin(), entries_.end(), name,
-                         [](const Entry& e, std::string_view n) { return e.first < n; });
+    const auto at = lowerBound(entries_, name);
     return at != entries_.end() && at->first == name ? &at->second : nullptr;
   }
   std::size_t count(std::string_view name) const { return find(name) != nullptr ? 1 : 0; }
@@ -44,10 +51,6 @@ class Tags {
   bool operator==(const Tags&) const = default;
 
  private:
-  std::vector<Entry>::iterator lowerBound(std::string_view name) {
-    return std::lower_bound(entries_.begin(), entries_.end(), name,
-                            [](const Entry& e, std::string_view n) { return e.first < n; });
-  }
   std::vector<Entry> entries_;
 };
 
