@@ -20,8 +20,9 @@ class Tags {
   // The first entry whose name is not before `name`, in `entries` (const or not).
   template <typename List>
   static auto lowerBound(List& entries, std::string_view name) {
-    return std::lower_bound(entries.begin(), entries.end(), name,
-                            [](const Entry& e, std::string_view n) { return e.first < n; });
+    return std::lower_bound(
+        entries.begin(), entries.end(), name,
+        [](const Entry& e, std::string_view n) { return e.first.compare(n) < 0; });
   }
 
  public:
