@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "pica/error_text.h"
+#include "suites/all_suites.h"
 
 namespace qv::app {
 
@@ -26,7 +27,7 @@ bool HostSession::anyRunning() const {
 
 HostSession startHost(const std::filesystem::path& pluginsFolder, host::HostOptions options) {
   HostSession session;
-  session.host = std::make_unique<host::Host>(options);
+  session.host = std::make_unique<host::Host>(host::registerAllSuites, options);
   session.loads = session.host->loadFolder(pluginsFolder);
   for (const auto& load : session.loads) {
     if (load.module == nullptr) {

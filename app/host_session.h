@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "host.h"
+#include "shell/host.h"
 
 namespace qv::app {
 

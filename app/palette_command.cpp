@@ -11,13 +11,13 @@
 #include <map>
 #include <set>
 
-#include "adm/control_change.h"
 #include "adm/control_lookup.h"
 #include "adm/dialog_view.h"
-#include "adm/section_probe.h"
 #include "commands.h"
 #include "host_session.h"
 #include "pica/error_text.h"
+#include "shell/control_change.h"
+#include "shell/section_probe.h"
 
 namespace qv::app {
 

@@ -11,8 +11,9 @@
 #include "AITransformArt.h"
 #include "AIUndo.h"
 #include "SPBasic.h"
-#include "host.h"
 #include "memcpy_baseline.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class Drag {
   }
   void move(AIArtHandle member) { transform->TransformArt(member, &kTurn, 0.5f, 0x13); }
 
-  Host host;
+  Host host{qv::host::registerAllSuites};
   const AIArtSuite* art = nullptr;
   const AITransformArtSuite* transform = nullptr;
   const AIPathStyleSuite* style = nullptr;

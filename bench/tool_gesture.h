@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "AIArt.h"
-#include "adm/control_change.h"
-#include "host.h"
+#include "shell/control_change.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::bench {
 
@@ -56,7 +57,10 @@ class ToolGesture {
   // `unselected` more paths lie below the selected objects in the same layer.
   ToolGesture(benchmark::State& state, const PaletteSettings& palette, int objects,
               Objects kind = Objects::Paths, int unselected = 0)
-      : objects_(objects), kind_(kind), unselected_(unselected) {
+      : objects_(objects),
+        kind_(kind),
+        unselected_(unselected),
+        host_(qv::host::registerAllSuites) {
     const qv::host::LoadResult load = host_.loadModule(QV_PLUGINS_DIR "/QV17_Tessaly1.so");
     if (load.module == nullptr) {
       state.SkipWithError(("cannot load the copy tool: " + load.error).c_str());

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "module_resources.h"
+#include "pica/pipl_check.h"
+#include "pica/resource_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace host = qv::host;

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "SPBasic.h"
-#include "host.h"
 #include "pica/host_clock.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::test {
 
@@ -30,7 +31,7 @@ class HostTest : public ::testing::Test {
  protected:
   void makeHost(host::HostOptions options = {}) {
     host_.reset();
-    host_ = std::make_unique<host::Host>(options);
+    host_ = std::make_unique<host::Host>(host::registerAllSuites, options);
   }
   host::Host& host() {
     if (!host_) makeHost();

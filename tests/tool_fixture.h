@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <map>
 
-#include "adm/control_change.h"
 #include "host_fixture.h"
 #include "pica/call_sites.h"
+#include "shell/control_change.h"
 
 namespace qv::test {
 

@@ -1,6 +1,7 @@
 // qvrc, the resource compiler: turns a module's JSON resource description (and the PNG icons it
 // names) into a C++ source that defines the module's .qvrsrc section, the resource blob the host
-// reads from the module file before loading it.
+// reads from the module file before loading it. The blob format and the whole-or-nothing write
+// are the host's own (host/pica/resource_codec.h, host/pica/atomic_file.h).
 //
 // Usage: qvrc INPUT.json OUTPUT.cpp
 //
@@ -11,8 +12,6 @@
 // The description keeps what a Windows resource script needs (numeric IDs that fit 16 bits,
 // dialog units, fonts, control kinds named after the script keywords, control IDs with -1 for
 // static items), so that a .rc file can be generated from the same source.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -29,6 +28,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "pica/atomic_file.h"
+#include "pica/resource_codec.h"
 
 namespace {
 
@@ -52,12 +54,7 @@ struct CompileError : std::runtime_error {
   throw CompileError(where.empty() ? what : where + ": " + what);
 }
 
-constexpr std::uint32_t fourCC(const char (&s)[5]) {
-  return (std::uint32_t{static_cast<unsigned char>(s[0])} << 24) |
-         (std::uint32_t{static_cast<unsigned char>(s[1])} << 16) |
-         (std::uint32_t{static_cast<unsigned char>(s[2])} << 8) |
-         std::uint32_t{static_cast<unsigned char>(s[3])};
-}
+using qv::host::fourCC;
 
 void putU16(Bytes& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -147,47 +144,20 @@ std::int32_t resourceId(const Json& obj, const std::string& path) {
 
 // ---- Resources ----
 
-struct Resource {
-  std::uint32_t type;
-  std::int32_t id;
-  Bytes data;
-};
-
+// The resources compiled so far; a second resource of the same type and id is an error.
 class ResourceList {
  public:
   void add(const std::string& path, const char (&type)[5], std::int32_t id, Bytes data) {
-    if (!seen_.insert({fourCC(type), id}).second) {
+    if (table_.find(fourCC(type), id) != nullptr) {
       fail(path, std::string("duplicate ") + type + " resource " + std::to_string(id));
     }
-    resources_.push_back(Resource{fourCC(type), id, std::move(data)});
+    table_.set(fourCC(type), id, std::move(data));
   }
 
-  // Header, directory, then each resource's data starting on a 4-byte boundary.
-  Bytes blob() const {
-    Bytes out{'Q', 'V', 'R', 'S'};
-    putU32(out, 1);
-    putU32(out, static_cast<std::uint32_t>(resources_.size()));
-    std::uint64_t offset = 12 + 16 * resources_.size();
-    for (const auto& r : resources_) {
-      if (offset + r.data.size() > UINT32_MAX) fail("", "resources exceed 4 GiB");
-      putU32(out, r.type);
-      putU32(out, static_cast<std::uint32_t>(r.id));
-      putU32(out, static_cast<std::uint32_t>(offset));
-      putU32(out, static_cast<std::uint32_t>(r.data.size()));
-      offset = (offset + r.data.size() + 3) / 4 * 4;
-    }
-    for (const auto& r : resources_) {
-      out.insert(out.end(), r.data.begin(), r.data.end());
-      padTo4(out);
-    }
-    return out;
-  }
-
-  std::size_t size() const { return resources_.size(); }
+  Bytes blob() const { return qv::host::encodeResourceBlob(table_); }
 
  private:
-  std::vector<Resource> resources_;
-  std::set<std::pair<std::uint32_t, std::int32_t>> seen_;
+  qv::host::ResourceTable table_;
 };
 
 // The PIPL: int16 1, int32 list version 0, int32 property count, then properties of vendor,
@@ -514,28 +484,6 @@ std::string generate(const Bytes& blob, const fs::path& input) {
   return out.str();
 }
 
-// Writes `text` to a temporary file beside `output` and renames it into place.
-void writeAtomically(const fs::path& output, const std::string& text) {
-  fs::path temp = output;
-  temp += ".tmp" + std::to_string(::getpid());
-  try {
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      if (!out) fail("", "cannot write '" + temp.string() + "'");
-      out << text;
-      out.close();
-      if (!out) fail("", "cannot write '" + temp.string() + "'");
-    }
-    std::error_code error;
-    fs::rename(temp, output, error);
-    if (error) fail("", "cannot write '" + output.string() + "': " + error.message());
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    throw;
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -552,7 +500,10 @@ int main(int argc, char** argv) {
     } catch (const CompileError& e) {
       throw CompileError(input.string() + ": " + e.what());
     }
-    writeAtomically(output, generate(blob, input));
+    if (const std::string error = qv::host::writeTextFile(output, generate(blob, input));
+        !error.empty()) {
+      fail("", error);
+    }
   } catch (const std::exception& e) {
     std::cerr << "qvrc: error: " << e.what() << '\n';
     return 1;

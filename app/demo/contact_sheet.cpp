@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "io/atomic_file.h"
+#include "pica/atomic_file.h"
 
 namespace qv::app {
 
@@ -114,7 +114,7 @@ std::string writeContactSheet(const std::vector<SheetCell>& cells,
     }
   }
   cairo_surface_flush(sheet.get());
-  return host::io::writeFileAtomically(file, [&sheet](const std::filesystem::path& temporary) {
+  return host::writeFileAtomically(file, [&sheet](const std::filesystem::path& temporary) {
     const cairo_status_t status = cairo_surface_write_to_png(sheet.get(), temporary.c_str());
     return status == CAIRO_STATUS_SUCCESS ? std::string()
                                           : std::string(cairo_status_to_string(status));

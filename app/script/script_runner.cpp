@@ -10,11 +10,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "adm/control_change.h"
-#include "adm/section_probe.h"
 #include "app/host_session.h"
 #include "document_files.h"
 #include "pica/error_text.h"
+#include "shell/control_change.h"
+#include "shell/section_probe.h"
 
 namespace qv::app {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "adm/dialog_model.h"
-#include "handle_table.h"
+#include "pica/handle_table.h"
 
 namespace qv::host::adm {
 

@@ -1,5 +1,5 @@
 // PNG recognition for icons: the signature and the IHDR chunk's width and height.
-#include "icon_store.h"
+#include "adm/icon_store.h"
 
 #include <algorithm>
 #include <array>

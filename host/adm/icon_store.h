@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ADMTypes.h"
-#include "handle_table.h"
+#include "pica/handle_table.h"
 
 namespace qv::host {
 

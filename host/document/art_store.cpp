@@ -1,9 +1,9 @@
 // The art table: slots, generations and records reused with their storage.
-#include "art_store.h"
+#include "document/art_store.h"
 
 #include <utility>
 
-#include "document.h"
+#include "document/document.h"
 
 namespace qv::host {
 

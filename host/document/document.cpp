@@ -1,5 +1,5 @@
 // The document's tree operations, bounds, transforms, selection and undo journal.
-#include "document.h"
+#include "document/document.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "document/warp.h"
 #include "pica/handle_table.h"
-#include "warp.h"
 
 namespace qv::host {
 

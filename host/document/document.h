@@ -18,9 +18,9 @@
 #include "AIPath.h"
 #include "AITransformArt.h"
 #include "AITypes.h"
-#include "art_store.h"
-#include "geometry.h"
-#include "tags.h"
+#include "document/art_store.h"
+#include "document/geometry.h"
+#include "document/tags.h"
 
 namespace qv::host {
 

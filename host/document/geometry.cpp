@@ -1,5 +1,5 @@
 // Matrix arithmetic and exact cubic bounds.
-#include "geometry.h"
+#include "document/geometry.h"
 
 #include <algorithm>
 

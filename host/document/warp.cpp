@@ -1,6 +1,6 @@
 // The fifteen warp styles as simple continuous maps of the unit box, and the warped paths of
 // an envelope's member.
-#include "warp.h"
+#include "document/warp.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "document.h"
+#include "document/document.h"
 
 namespace qv::host {
 

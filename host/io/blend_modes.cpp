@@ -1,5 +1,5 @@
 // The blending mode names.
-#include "blend_modes.h"
+#include "io/blend_modes.h"
 
 namespace qv::host::io {
 

@@ -1,5 +1,5 @@
 // Shortest round-trip formatting through std::to_chars; "-0" is written as "0".
-#include "number_format.h"
+#include "io/number_format.h"
 
 #include <charconv>
 

@@ -1,5 +1,5 @@
 // Whole-file reading with the system's reason on failure.
-#include "read_file.h"
+#include "io/read_file.h"
 
 #include <cerrno>
 #include <cstdio>

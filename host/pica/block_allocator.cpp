@@ -1,5 +1,5 @@
 // Counted host memory. Touches only the blocks it handed out.
-#include "block_allocator.h"
+#include "pica/block_allocator.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // The registry of suite call sites. Touches only the CallSite objects of the suite entries.
-#include "call_sites.h"
+#include "pica/call_sites.h"
 
 namespace qv::host {
 

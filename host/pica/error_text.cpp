@@ -1,5 +1,5 @@
 // Error codes as text.
-#include "error_text.h"
+#include "pica/error_text.h"
 
 #include <cctype>
 #include <cstdio>

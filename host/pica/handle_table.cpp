@@ -1,5 +1,5 @@
 // The counter behind every opaque handle the host hands out.
-#include "handle_table.h"
+#include "pica/handle_table.h"
 
 namespace qv::host {
 

@@ -1,6 +1,6 @@
 // The host's time(): real time from clock_gettime, or the time a test set. Exported from the
 // host executable, so the modules' calls to time() resolve here before the C library.
-#include "host_clock.h"
+#include "pica/host_clock.h"
 
 namespace {
 std::optional<std::time_t> gFrozen;

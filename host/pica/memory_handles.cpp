@@ -1,5 +1,5 @@
 // The host's memory handles: owned records keyed by the address of their slot.
-#include "memory_handles.h"
+#include "pica/memory_handles.h"
 
 namespace qv::host {
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "SPTypes.h"
-#include "module_resources.h"
+#include "pica/pipl_check.h"
+#include "pica/resource_codec.h"
 
 namespace qv::host {
 

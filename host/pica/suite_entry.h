@@ -12,7 +12,7 @@
 #include <new>
 #include <type_traits>
 
-#include "call_sites.h"
+#include "pica/call_sites.h"
 
 namespace qv::host {
 

@@ -1,5 +1,5 @@
 // Acquisition bookkeeping of the host's suites. Touches only the registry's own tables.
-#include "suite_registry.h"
+#include "pica/suite_registry.h"
 
 namespace qv::host {
 

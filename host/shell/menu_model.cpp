@@ -1,5 +1,5 @@
 // The host's menu model. Touches only its groups and items.
-#include "menu_model.h"
+#include "shell/menu_model.h"
 
 namespace qv::host {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AIMenu.h"
-#include "handle_table.h"
+#include "pica/handle_table.h"
 
 namespace qv::host {
 

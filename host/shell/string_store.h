@@ -6,7 +6,7 @@
 #include <string>
 
 #include "AITypes.h"
-#include "handle_table.h"
+#include "pica/handle_table.h"
 
 namespace qv::host {
 

@@ -1,7 +1,7 @@
 // The host's tool palette. Touches only its own tools.
-#include "tool_registry.h"
+#include "shell/tool_registry.h"
 
-#include "handle_table.h"
+#include "pica/handle_table.h"
 
 namespace qv::host {
 

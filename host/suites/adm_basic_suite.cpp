@@ -2,11 +2,11 @@
 // about boxes and cursor that the front end shows.
 
 #include "ADMBasic.h"
-#include "adm_lookup.h"
-#include "all_suites.h"
-#include "host.h"
-#include "module_text.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/adm_lookup.h"
+#include "suites/all_suites.h"
+#include "suites/module_text.h"
 
 namespace qv::host {
 

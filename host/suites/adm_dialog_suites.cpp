@@ -1,6 +1,6 @@
 // The dialog manager's suites (Dialog, Item, List, Entry) as one family for registerAllSuites.
-#include "adm_suites.h"
-#include "all_suites.h"
+#include "suites/adm_suites.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

@@ -1,8 +1,8 @@
 // ADM Icon Suite: icons from the PNG resources of a module.
 #include "ADMIcon.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "ADMItem.h"
-#include "adm/notification.h"
-#include "adm_lookup.h"
-#include "adm_suites.h"
-#include "host.h"
-#include "module_text.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "shell/notification.h"
+#include "suites/adm_lookup.h"
+#include "suites/adm_suites.h"
+#include "suites/module_text.h"
 
 namespace qv::host {
 

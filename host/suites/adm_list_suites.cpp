@@ -4,11 +4,11 @@
 
 #include "ADMEntry.h"
 #include "ADMList.h"
-#include "adm_lookup.h"
-#include "adm_suites.h"
-#include "host.h"
-#include "module_text.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/adm_lookup.h"
+#include "suites/adm_suites.h"
+#include "suites/module_text.h"
 
 namespace qv::host {
 

@@ -1,10 +1,10 @@
 // Handle checks and text copies of the dialog-manager suites.
-#include "adm_lookup.h"
+#include "suites/adm_lookup.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "host.h"
+#include "shell/host.h"
 
 namespace qv::host {
 

@@ -9,10 +9,10 @@
 #include "AIShapeConstruction.h"
 #include "AITag.h"
 #include "AITransformArt.h"
-#include "all_suites.h"
-#include "host.h"
-#include "module_text.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
+#include "suites/module_text.h"
 
 namespace qv::host {
 

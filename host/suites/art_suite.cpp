@@ -1,9 +1,9 @@
 // AI Art Suite: duplicating, reordering and disposing art, its type, the walk of its children
 // and its bounds. Touches the active host's document only.
 #include "AIArt.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

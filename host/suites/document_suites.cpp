@@ -4,9 +4,9 @@
 #include "AIDocument.h"
 #include "AILayer.h"
 #include "AISwatchList.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

@@ -1,9 +1,9 @@
 // AI Envelope Suite: wraps art in an envelope with a shape, and sets the envelope's warp.
 // Touches the active host's document only; the warp itself is drawn from document/warp.h.
 #include "AIEnvelope.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

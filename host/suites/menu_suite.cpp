@@ -1,8 +1,8 @@
 // AI Menu Suite: items, submenu groups and group lookup over the host's menu model.
 #include "AIMenu.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

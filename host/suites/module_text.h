@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "io/text_encoding.h"
+#include "pica/text_encoding.h"
 
 namespace qv::host {
 
 // "" for null.
 inline std::string moduleText(const char* text) {
-  return text == nullptr ? std::string() : io::utf8OrLatin1(text);
+  return text == nullptr ? std::string() : utf8OrLatin1(text);
 }
 
 }  // namespace qv::host

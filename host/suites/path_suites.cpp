@@ -7,9 +7,9 @@
 
 #include "AIPath.h"
 #include "AIPathStyle.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

@@ -5,9 +5,9 @@
 #include "AIHitTest.h"
 #include "AIMesh.h"
 #include "AISymbol.h"
-#include "all_suites.h"
 #include "pica/suite_entry.h"
 #include "pica/suite_registry.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

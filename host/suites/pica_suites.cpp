@@ -6,10 +6,10 @@
 #include "SPBasic.h"
 #include "SPBlocks.h"
 #include "SPPlugins.h"
-#include "all_suites.h"
-#include "host.h"
-#include "module_text.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
+#include "suites/module_text.h"
 
 namespace qv::host {
 
@@ -129,8 +129,6 @@ const SPBlocksSuite kBlocks = {
 };
 
 }  // namespace
-
-const SPBasicSuite* Host::basicSuite() const { return &kBasic; }
 
 void registerPicaSuites(SuiteRegistry& registry) {
   registry.add(kSPBasicSuite, kSPBasicSuiteVersion, &kBasic);

@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "AIRealMath.h"
-#include "all_suites.h"
 #include "document/geometry.h"
 #include "pica/suite_entry.h"
 #include "pica/suite_registry.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AIMatchingArt.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

@@ -3,10 +3,10 @@
 #include "AIContext.h"
 #include "AINotifier.h"
 #include "AIPlugin.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/handle_table.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

@@ -1,9 +1,9 @@
 // AI Tool Suite: adding tools, finding them by name, their second icon, and pen pressure.
 #include "AITool.h"
-#include "all_suites.h"
-#include "host.h"
-#include "module_text.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
+#include "suites/module_text.h"
 
 namespace qv::host {
 

@@ -1,9 +1,9 @@
 // ADM Tracker Suite: the modifier keys the host reports for the current event. Reads the
 // active host's input state only.
 #include "ADMTracker.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

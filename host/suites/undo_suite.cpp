@@ -1,9 +1,9 @@
 // AI Undo Suite: reverts the artwork to its state at mouse down while a gesture is under way;
 // at mouse up (or outside a gesture) it changes nothing. Touches the active host's document.
 #include "AIUndo.h"
-#include "all_suites.h"
-#include "host.h"
 #include "pica/suite_entry.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 

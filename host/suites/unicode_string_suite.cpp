@@ -1,9 +1,9 @@
 // AI Unicode String Suite: host strings made, copied and given back by modules.
 #include "AIUnicodeString.h"
-#include "all_suites.h"
-#include "host.h"
-#include "io/text_encoding.h"
 #include "pica/suite_entry.h"
+#include "pica/text_encoding.h"
+#include "shell/host.h"
+#include "suites/all_suites.h"
 
 namespace qv::host {
 
@@ -18,9 +18,9 @@ AIErr initialize(AIUnicodeStringRef* string, const char* text, size_t byteLength
   }
   const std::string_view bytes(text == nullptr ? "" : text, byteLength);
   // Text said to be UTF-8 must be; platform text that is not is read as Latin-1.
-  if (encoding == kAIUTF8CharacterEncoding && !io::validUtf8(bytes)) return kSPBadParameterError;
+  if (encoding == kAIUTF8CharacterEncoding && !validUtf8(bytes)) return kSPBadParameterError;
   Host& host = Host::active();
-  *string = host.strings().add(host.current(), io::utf8OrLatin1(bytes));
+  *string = host.strings().add(host.current(), utf8OrLatin1(bytes));
   return kNoErr;
 }
 

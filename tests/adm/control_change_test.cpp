@@ -1,7 +1,7 @@
 // The front end's change of a control as a person would make it: finding the control by ID or
 // by the text a person reads, refusing what a person could not do with nothing changed, the
 // value a person would see, and the notification that follows.
-#include "adm/control_change.h"
+#include "shell/control_change.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "adm/dialog_template.h"
-#include "adm/notification.h"
 #include "adm_fixture.h"
+#include "shell/notification.h"
 
 namespace qv::test {
 namespace {

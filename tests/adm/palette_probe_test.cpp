@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "AITool.h"
-#include "adm/control_change.h"
 #include "adm/dialog_view.h"
 #include "adm_fixture.h"
+#include "shell/control_change.h"
 
 namespace qv::test {
 namespace {

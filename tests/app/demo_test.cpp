@@ -8,7 +8,7 @@
 
 #include "demo/demo_gallery.h"
 #include "io/png_support.h"
-#include "io/svg_import.h"
+#include "io/svg/svg_import.h"
 
 namespace qv::app {
 namespace {

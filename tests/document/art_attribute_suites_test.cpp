@@ -11,6 +11,7 @@
 #include "AITag.h"
 #include "AITransformArt.h"
 #include "document_fixture.h"
+#include "geometry_assertions.h"
 
 namespace qv::test {
 namespace {
@@ -101,8 +102,9 @@ TEST_F(ArtAttributeSuitesTest, LineScaleAppliesOnlyWithTheScaleLinesFlag) {
     const AIRealMatrix move{1, 0, 0, 1, 5, 7};
     ASSERT_EQ(transform().TransformArt(parent.handle, &move, 3, c.flags), kNoErr);
     EXPECT_EQ(path.style.stroke.width, c.width) << c.flags;
-    EXPECT_TRUE(host::near(path.segments[0].p, {5, 7})) << "children move with the container";
-    EXPECT_TRUE(host::near(path.segments[0].in, {5, 7}));
+    EXPECT_POINT_NEAR(path.segments[0].p, (AIRealPoint{5, 7}), 1e-4)
+        << "children move with the container";
+    EXPECT_POINT_NEAR(path.segments[0].in, (AIRealPoint{5, 7}), 1e-4);
   }
 }
 
@@ -116,7 +118,7 @@ TEST_F(ArtAttributeSuitesTest, NonFiniteTransformsLeaveTheArtUnchanged) {
     EXPECT_EQ(transform().TransformArt(path.handle, &identity, bad, 0x13), kSPBadParameterError);
   }
   EXPECT_EQ(transform().TransformArt(path.handle, nullptr, 1, 0x13), kSPBadParameterError);
-  EXPECT_TRUE(host::near(path.segments[1].p, {0, 10}));
+  EXPECT_POINT_NEAR(path.segments[1].p, (AIRealPoint{0, 10}), 1e-4);
   EXPECT_EQ(path.style.stroke.width, 1);
 }
 
@@ -144,7 +146,8 @@ TEST_F(ArtAttributeSuitesTest, NewRectIsAClosedCornerPathOnTop) {
   EXPECT_TRUE(rect.closed);
   for (const AIPathSegment& segment : rect.segments) {
     EXPECT_TRUE(segment.corner);
-    EXPECT_TRUE(host::near(segment.in, segment.p) && host::near(segment.out, segment.p));
+    EXPECT_POINT_NEAR(segment.in, segment.p, 1e-4);
+    EXPECT_POINT_NEAR(segment.out, segment.p, 1e-4);
   }
   const AIRealRect bounds = doc().bounds(rect).rect;
   EXPECT_EQ(bounds.left, 10);

@@ -5,6 +5,7 @@
 #include "AILayer.h"
 #include "document_fixture.h"
 #include "fault_injection.h"
+#include "geometry_assertions.h"
 #include "pica/call_sites.h"
 
 namespace qv::test {
@@ -55,8 +56,8 @@ TEST_F(ArtSuiteTest, DuplicateCopiesContentButNotSelection) {
   ASSERT_NE(made, nullptr);
   ASSERT_EQ(made->segments.size(), source.segments.size());
   for (std::size_t i = 0; i < made->segments.size(); ++i) {
-    EXPECT_TRUE(host::near(made->segments[i].p, source.segments[i].p)) << i;
-    EXPECT_TRUE(host::near(made->segments[i].out, source.segments[i].out)) << i;
+    EXPECT_POINT_NEAR(made->segments[i].p, source.segments[i].p, 1e-4) << i;
+    EXPECT_POINT_NEAR(made->segments[i].out, source.segments[i].out, 1e-4) << i;
     EXPECT_EQ(made->segmentSelected(i), kSegmentNotSelected) << i;
   }
   EXPECT_TRUE(made->closed);
@@ -111,10 +112,7 @@ TEST_F(ArtSuiteTest, BoundsAreTheCurveExtremaNotTheControlPoints) {
   arch.segments = {{{0, 0}, {0, 0}, {0, 100}, false}, {{100, 0}, {100, 100}, {100, 0}, false}};
   AIRealRect bounds{};
   ASSERT_EQ(art().GetArtBounds(arch.handle, &bounds), kNoErr);
-  EXPECT_FLOAT_EQ(bounds.left, 0);
-  EXPECT_FLOAT_EQ(bounds.right, 100);
-  EXPECT_FLOAT_EQ(bounds.bottom, 0);
-  EXPECT_NEAR(bounds.top, 75, 1e-3);
+  EXPECT_RECT_NEAR(bounds, (AIRealRect{0, 75, 100, 0}), 1e-3);
 
   host::Art& parent = compound(2);  // squares at h 0..10 and 20..30
   ASSERT_EQ(art().GetArtBounds(parent.handle, &bounds), kNoErr);

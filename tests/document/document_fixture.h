@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art_builders.h"
 #include "host_fixture.h"
 
 namespace qv::test {
@@ -30,20 +31,14 @@ class DocumentTest : public HostTest {
 
   // A closed path of four corner segments (no handles) at the top of `where`.
   host::Art& square(AIReal left, AIReal bottom, AIReal size, host::Container where = {}) {
-    host::Art& art = doc().create(kPathArt, where);
-    const AIRealPoint corners[] = {
-        {left, bottom}, {left, bottom + size}, {left + size, bottom + size}, {left + size, bottom}};
-    for (const AIRealPoint corner : corners) art.segments.push_back({corner, corner, corner, true});
-    art.segmentSelection.assign(art.segments.size(), kSegmentNotSelected);
-    art.closed = true;
-    return art;
+    return addSquare(doc(), left, bottom, size, where);
   }
 
   // A compound path of `count` squares side by side.
   host::Art& compound(int count) {
     host::Art& art = doc().create(kCompoundPathArt);
     for (int i = 0; i < count; ++i) {
-      square(static_cast<AIReal>(20 * i), 0, 10, host::Container{nullptr, &art});
+      addSquare(doc(), static_cast<AIReal>(20 * i), 0, 10, host::Container{nullptr, &art});
     }
     return art;
   }

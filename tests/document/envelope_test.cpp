@@ -7,6 +7,7 @@
 #include "AIEnvelope.h"
 #include "AIUndo.h"
 #include "document_fixture.h"
+#include "geometry_assertions.h"
 
 namespace qv::test {
 namespace {
@@ -130,10 +131,7 @@ TEST_F(EnvelopeTest, BoundsAreThoseOfTheWarpedMember) {
   // Rise: the right side goes up and the left side down, by bend / 2 of the half height.
   ASSERT_EQ(envelopes().SetEnvelopeWarp(handle, 11, 0.5f, 0, 0, 0), kNoErr);
   ASSERT_EQ(art.GetArtBounds(handle, &bounds), kNoErr);
-  EXPECT_FLOAT_EQ(bounds.left, 0);
-  EXPECT_FLOAT_EQ(bounds.right, 100);
-  EXPECT_FLOAT_EQ(bounds.top, 112.5f);
-  EXPECT_FLOAT_EQ(bounds.bottom, -12.5f);
+  EXPECT_RECT_NEAR(bounds, (AIRealRect{0, 112.5f, 100, -12.5f}), 1e-4);
   EXPECT_EQ(member_->segments[2].p.v, 100) << "the document keeps the member unwarped";
 }
 

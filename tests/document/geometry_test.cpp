@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry_assertions.h"
+
 namespace qv::test {
 namespace {
 
 TEST(GeometryTest, ConcatAppliesTheFirstMatrixFirst) {
   const AIRealMatrix move = host::translation(10, 0);
   const AIRealMatrix twice = host::scaling(2, 2);
-  EXPECT_TRUE(host::near(host::apply(host::concat(move, twice), {1, 1}), {22, 2}));
-  EXPECT_TRUE(host::near(host::apply(host::concat(twice, move), {1, 1}), {12, 2}));
+  EXPECT_POINT_NEAR(host::apply(host::concat(move, twice), {1, 1}), (AIRealPoint{22, 2}), 1e-4);
+  EXPECT_POINT_NEAR(host::apply(host::concat(twice, move), {1, 1}), (AIRealPoint{12, 2}), 1e-4);
 }
 
 TEST(GeometryTest, TheClosingSegmentCountsOnlyWhenClosed) {

@@ -7,6 +7,7 @@
 #include "AIPath.h"
 #include "AIPathStyle.h"
 #include "document_fixture.h"
+#include "geometry_assertions.h"
 
 namespace qv::test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(PathSuitesTest, GetSegmentsChecksTheRange) {
     EXPECT_EQ(paths().GetPathSegments(path.handle, c.first, c.count, out), c.expected)
         << c.first << "+" << c.count;
     if (c.expected == kNoErr && c.count > 0) {
-      EXPECT_TRUE(host::near(out[0].p, path.segments[static_cast<std::size_t>(c.first)].p));
+      EXPECT_POINT_NEAR(out[0].p, path.segments[static_cast<std::size_t>(c.first)].p, 1e-4);
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "AIRealMath.h"
 #include "document_fixture.h"
+#include "geometry_assertions.h"
 
 namespace qv::test {
 namespace {
@@ -36,10 +37,10 @@ TEST_F(RealMathTest, TurnsAndScalesAboutAPivot) {
     math().AIRealMatrixConcatRotate(&m, math().DegreeToRadian(90));
     math().AIRealMatrixConcatScale(&m, c.sh, c.sv);
     math().AIRealMatrixConcatTranslate(&m, c.pivot.h, c.pivot.v);
-    EXPECT_TRUE(host::near(host::apply(m, c.pivot), c.pivot, 1e-3f)) << c.pivot.h;
+    EXPECT_POINT_NEAR(host::apply(m, c.pivot), c.pivot, 1e-3f) << c.pivot.h;
     // Turned first, then scaled: the point ends up on the vertical axis, scaled by sv.
     const AIRealPoint moved = host::apply(m, {c.pivot.h + 1, c.pivot.v});
-    EXPECT_TRUE(host::near(moved, {c.pivot.h, c.pivot.v + c.sv}, 1e-3f))
+    EXPECT_POINT_NEAR(moved, (AIRealPoint{c.pivot.h, c.pivot.v + c.sv}), 1e-3f)
         << moved.h << ", " << moved.v;
   }
 }
@@ -69,7 +70,7 @@ TEST_F(RealMathTest, InterpolationWeighsTheFirstPoint) {
   for (const auto& [t, expected] : cases) {
     AIRealPoint result{};
     math().AIRealPointInterpolate(&edited, &original, t, &result);
-    EXPECT_TRUE(host::near(result, expected)) << t;
+    EXPECT_POINT_NEAR(result, expected, 1e-4) << t;
   }
 }
 
@@ -111,7 +112,7 @@ TEST_F(RealMathTest, NonFiniteArgumentsLeaveTheOutputsUnchanged) {
   for (const auto& [first, t] : {std::pair{a, kInf}, std::pair{nan, AIReal{0.5f}}}) {
     AIRealPoint result{7, 8};
     math().AIRealPointInterpolate(&first, &a, t, &result);
-    EXPECT_TRUE(host::near(result, {7, 8}));
+    EXPECT_POINT_NEAR(result, (AIRealPoint{7, 8}), 1e-4);
   }
 }
 

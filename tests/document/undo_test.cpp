@@ -7,6 +7,7 @@
 #include "AITransformArt.h"
 #include "AIUndo.h"
 #include "document_fixture.h"
+#include "geometry_assertions.h"
 
 namespace qv::test {
 namespace {
@@ -47,7 +48,7 @@ class UndoTest : public DocumentTest {
     EXPECT_EQ(walk(), before_);
     EXPECT_EQ(doc().layers().size(), 1u);
     EXPECT_EQ(doc().currentLayer(), doc().layers().front().handle);
-    EXPECT_TRUE(host::near(kept_->segments[0].p, {0, 0}));
+    EXPECT_POINT_NEAR(kept_->segments[0].p, (AIRealPoint{0, 0}), 1e-4);
     EXPECT_EQ(kept_->style.stroke.width, 1);
     EXPECT_EQ(doc().find(doomed_->handle), doomed_) << "revived under the same handle";
   }
@@ -85,7 +86,7 @@ TEST_F(UndoTest, AtMouseUpTheArtworkIsKeptAsOneHistoryStep) {
   const std::vector<AIArtHandle> result = walk();
   ASSERT_EQ(undo().UndoChanges(), kNoErr);
   EXPECT_EQ(walk(), result);
-  EXPECT_TRUE(host::near(kept_->segments[0].p, {100, 0}));
+  EXPECT_POINT_NEAR(kept_->segments[0].p, (AIRealPoint{100, 0}), 1e-4);
   doc().endGesture();
   host().setGesturePhase(GesturePhase::None);
 
@@ -99,7 +100,7 @@ TEST_F(UndoTest, OutsideAGestureNothingChanges) {
   const AIRealMatrix move{1, 0, 0, 1, 100, 0};
   doc().transform(*kept_, move, 1, kTransformObjects);
   ASSERT_EQ(undo().UndoChanges(), kNoErr);
-  EXPECT_TRUE(host::near(kept_->segments[0].p, {100, 0}));
+  EXPECT_POINT_NEAR(kept_->segments[0].p, (AIRealPoint{100, 0}), 1e-4);
   EXPECT_EQ(walk(), before_);
 }
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "io/json_dump.h"
-#include "io/png_export.h"
-#include "io/svg_export.h"
+#include "io/json/json_dump.h"
+#include "io/png/png_export.h"
+#include "io/svg/svg_export.h"
 #include "io_test_support.h"
 #include "png_support.h"
 

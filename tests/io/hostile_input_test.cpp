@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "io/json_dump.h"
-#include "io/svg_export.h"
-#include "io/svg_import.h"
-#include "io/text_encoding.h"
+#include "io/json/json_dump.h"
+#include "io/svg/svg_export.h"
+#include "io/svg/svg_import.h"
+#include "pica/text_encoding.h"
 
 namespace qv::test {
 namespace {
@@ -31,10 +31,10 @@ TEST(HostileInput, TextThatIsNotUtf8IsReadAsLatin1AndSavesInEveryFormat) {
   ASSERT_TRUE(result.ok()) << result.error;
   EXPECT_TRUE(mentions(result.warnings, "not valid UTF-8; read as Latin-1"));
   const std::string json = io::dumpJsonText(*result.document);
-  EXPECT_TRUE(io::validUtf8(json));
+  EXPECT_TRUE(host::validUtf8(json));
   EXPECT_NE(json.find("caf\xC3\xA9"), std::string::npos) << "the id is \"café\"";
   const std::string written = io::exportSvgText(*result.document).text;
-  EXPECT_TRUE(io::validUtf8(written));
+  EXPECT_TRUE(host::validUtf8(written));
   EXPECT_TRUE(io::importJsonText(json).ok());
 }
 
@@ -46,12 +46,12 @@ TEST(HostileInput, Utf8ValidationTable) {
       {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false},
       {"\xE2\x82", false},
   };
-  for (const auto& [text, valid] : cases) EXPECT_EQ(io::validUtf8(text), valid) << text;
-  EXPECT_EQ(io::utf8OrLatin1("caf\xC3\xA9"), "caf\xC3\xA9") << "UTF-8 stays as it is";
-  EXPECT_EQ(io::utf8OrLatin1("caf\xE9 \xFF"), "caf\xC3\xA9 \xC3\xBF");
-  EXPECT_EQ(io::declaredEncoding("<?xml version=\"1.0\" encoding='ISO-8859-1'?><svg/>"),
+  for (const auto& [text, valid] : cases) EXPECT_EQ(host::validUtf8(text), valid) << text;
+  EXPECT_EQ(host::utf8OrLatin1("caf\xC3\xA9"), "caf\xC3\xA9") << "UTF-8 stays as it is";
+  EXPECT_EQ(host::utf8OrLatin1("caf\xE9 \xFF"), "caf\xC3\xA9 \xC3\xBF");
+  EXPECT_EQ(host::declaredEncoding("<?xml version=\"1.0\" encoding='ISO-8859-1'?><svg/>"),
             "iso-8859-1");
-  EXPECT_EQ(io::declaredEncoding("<svg/>"), "");
+  EXPECT_EQ(host::declaredEncoding("<svg/>"), "");
 }
 
 TEST(HostileInput, SvgSizesBeyondSinglePrecisionFallBackWithAWarning) {

@@ -2,6 +2,7 @@
 #include "io_test_support.h"
 
 #include "document/geometry.h"
+#include "geometry_assertions.h"
 
 namespace qv::test {
 
@@ -55,10 +56,10 @@ void expectSameTree(const host::Art& e, const host::Art& a, float tolerance) {
   for (std::size_t i = 0; i < e.segments.size(); ++i) {
     const auto& se = e.segments[i];
     const auto& sa = a.segments[i];
-    EXPECT_TRUE(host::near(se.p, sa.p, tolerance) && host::near(se.in, sa.in, tolerance) &&
-                host::near(se.out, sa.out, tolerance))
-        << where << " segment " << i << ": (" << se.p.h << ", " << se.p.v << ") became (" << sa.p.h
-        << ", " << sa.p.v << ")";
+    const std::string segment = where + " segment " + std::to_string(i);
+    EXPECT_POINT_NEAR(sa.p, se.p, tolerance) << segment << " anchor";
+    EXPECT_POINT_NEAR(sa.in, se.in, tolerance) << segment << " in handle";
+    EXPECT_POINT_NEAR(sa.out, se.out, tolerance) << segment << " out handle";
   }
   if (e.type == kPathArt || e.type == kCompoundPathArt) expectSameStyle(e.style, a.style, where);
   EXPECT_EQ(e.fillPaint.empty(), a.fillPaint.empty()) << where;

@@ -1,6 +1,6 @@
 // The JSON dump: what it holds in document coordinates, that reading a dump back and dumping
 // again gives the same text, and errors that name the place in a bad dump.
-#include "io/json_dump.h"
+#include "io/json/json_dump.h"
 
 #include <gtest/gtest.h>
 

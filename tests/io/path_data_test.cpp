@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "io/path_writer.h"
-#include "io/svg_path_data.h"
+#include "io/svg/path_writer.h"
+#include "io/svg/svg_path_data.h"
 
 namespace qv::test {
 namespace {

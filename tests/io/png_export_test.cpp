@@ -1,6 +1,6 @@
 // PNG export: the pixels show the shapes, with opacity and blending as SVG defines them,
 // at the artboard's size times the scale; failures leave no file.
-#include "io/png_export.h"
+#include "io/png/png_export.h"
 
 #include <gtest/gtest.h>
 

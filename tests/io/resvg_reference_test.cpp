@@ -3,7 +3,7 @@
 // diff image is written beside the result when they differ.
 #include <gtest/gtest.h>
 
-#include "io/png_export.h"
+#include "io/png/png_export.h"
 #include "io_test_support.h"
 #include "png_support.h"
 

@@ -1,13 +1,13 @@
 // SVG export: a document of paths, basic shapes, groups and a compound path written out and
 // read back keeps every coordinate, colour, width, opacity and blending mode; the file is
 // valid, deterministic and written whole or not at all.
-#include "io/svg_export.h"
+#include "io/svg/svg_export.h"
 
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
-#include "io/json_dump.h"
+#include "io/json/json_dump.h"
 #include "io_test_support.h"
 
 namespace qv::test {

@@ -1,7 +1,7 @@
 // SVG import: shapes and paths, structure (groups, <use>, symbols, layers, nested viewports),
 // the style cascade, paint servers, pass-through art, document state from data- attributes,
 // units and transforms, and the errors and warnings a person sees.
-#include "io/svg_import.h"
+#include "io/svg/svg_import.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,13 @@
 #include <pugixml.hpp>
 
 #include "document/document.h"
+#include "geometry_assertions.h"
 #include "io/number_format.h"
-#include "io/svg_color.h"
-#include "io/svg_css.h"
-#include "io/svg_numbers.h"
-#include "io/svg_transform.h"
-#include "io/xml_entities.h"
+#include "io/svg/svg_color.h"
+#include "io/svg/svg_css.h"
+#include "io/svg/svg_numbers.h"
+#include "io/svg/svg_transform.h"
+#include "io/svg/xml_entities.h"
 
 namespace qv::test {
 namespace {
@@ -164,7 +165,7 @@ TEST(SvgTransform, ListsComposeWithTheFirstActingLast) {
   for (const Case& c : cases) {
     const auto m = io::parseTransform(c.text);
     ASSERT_TRUE(m) << c.text;
-    EXPECT_TRUE(host::near(host::apply(*m, c.in), c.out, 1e-5f)) << c.text;
+    EXPECT_POINT_NEAR(host::apply(*m, c.in), c.out, 1e-5f) << c.text;
   }
   for (const char* text :
        {"translate", "rotate(1 2)", "scale()", "shear(1)", "matrix(1 2 3)", "translate(1"}) {
@@ -185,7 +186,7 @@ TEST(SvgTransform, ViewBoxesFitTheViewport) {
   };
   for (const Case& c : cases) {
     const AIRealMatrix m = io::viewBoxTransform(box, c.preserve, 200, 200);
-    EXPECT_TRUE(host::near(host::apply(m, {110, 60}), c.corner, 1e-4f)) << c.preserve;
+    EXPECT_POINT_NEAR(host::apply(m, {110, 60}), c.corner, 1e-4f) << c.preserve;
   }
   EXPECT_FALSE(io::parseViewBox("0 0 0 10"));
   EXPECT_FALSE(io::parseViewBox("0 0 10"));

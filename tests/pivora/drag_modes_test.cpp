@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DragModes.hpp"
+#include "geometry_assertions.h"
 
 namespace pivora::modes {
 namespace {
@@ -12,8 +13,7 @@ namespace {
 constexpr AIReal kTolerance = 1e-4f;
 
 void expectPoint(AIRealPoint actual, AIRealPoint expected, const std::string& what) {
-  EXPECT_NEAR(actual.h, expected.h, kTolerance) << what << " h";
-  EXPECT_NEAR(actual.v, expected.v, kTolerance) << what << " v";
+  EXPECT_POINT_NEAR(actual, expected, kTolerance) << what;
 }
 void expectSegment(const AIPathSegment& actual, const AIPathSegment& expected,
                    const std::string& what) {

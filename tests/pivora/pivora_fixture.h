@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "art_builders.h"
 #include "tool_fixture.h"
 
 namespace qv::test {
@@ -41,11 +42,6 @@ constexpr int32_t kStrokeSwatchRandom = 32;
 constexpr int32_t kWeightRandom = 33;
 constexpr int32_t kOpacityRandom = 34;
 }  // namespace pivora_ids
-
-// One anchor point with its two handles, as the tests write and read them.
-struct Point3 {
-  AIRealPoint p, in, out;
-};
 
 class PivoraTest : public ToolTest {
  protected:
@@ -86,10 +82,7 @@ class PivoraTest : public ToolTest {
   // path itself is selected when any point is, or when `selectPath` says so.
   host::Art& path(const std::vector<Point3>& points, std::initializer_list<int> chosen,
                   host::Container where = {}, bool selectPath = false) {
-    host::Art& art = host().document().create(kPathArt, where);
-    for (const Point3& point : points)
-      art.segments.push_back({point.p, point.in, point.out, false});
-    art.segmentSelection.assign(points.size(), kSegmentNotSelected);
+    host::Art& art = addPath(host().document(), points, where);
     for (const int index : chosen) art.segmentSelection[index] = kSegmentPointSelected;
     art.selected = selectPath || chosen.size() > 0;
     return art;

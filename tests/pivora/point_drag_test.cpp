@@ -8,6 +8,7 @@
 
 #include "colour_components.h"
 #include "fault_injection.h"
+#include "geometry_assertions.h"
 #include "pivora_fixture.h"
 
 namespace qv::test {
@@ -18,8 +19,7 @@ using namespace pivora_ids;
 constexpr AIReal kTolerance = 1e-3f;
 
 void expectPoint(AIRealPoint actual, AIRealPoint expected, const std::string& what) {
-  EXPECT_NEAR(actual.h, expected.h, kTolerance) << what << " h";
-  EXPECT_NEAR(actual.v, expected.v, kTolerance) << what << " v";
+  EXPECT_POINT_NEAR(actual, expected, kTolerance) << what;
 }
 void expectPoints(const host::Art& art, const std::vector<Point3>& expected,
                   const std::string& what) {

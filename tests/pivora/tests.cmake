@@ -10,7 +10,8 @@ add_executable(pivora_drag_modes_tests
   ${CMAKE_CURRENT_LIST_DIR}/drag_modes_test.cpp
   ${PROJECT_SOURCE_DIR}/Pivora/Source/DragModes.cpp)
 qv_warnings(pivora_drag_modes_tests)
-target_include_directories(pivora_drag_modes_tests PRIVATE ${PROJECT_SOURCE_DIR}/Pivora/Source)
+target_include_directories(pivora_drag_modes_tests PRIVATE ${PROJECT_SOURCE_DIR}/Pivora/Source
+  ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(pivora_drag_modes_tests PRIVATE qv_illustratorapi GTest::gtest GTest::gtest_main)
 gtest_discover_tests(pivora_drag_modes_tests)
 

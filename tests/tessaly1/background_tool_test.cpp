@@ -2,6 +2,7 @@
 // selection, the Frame band at 0 and 25 %, exact places for scripted draws in both branches of
 // the band, no drag, a minimum above the maximum, the shared and per-object modes with two
 // objects, the keys, and the same seed giving the same background.
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -164,7 +165,7 @@ TEST_F(BackgroundToolTest, KeysStepCopiesPauseOrMoveATrail) {
     stroke({100, 100}, {{110, 110}, {130, 120}}, c.keys);
     EXPECT_EQ(paths().size(), c.paths) << "keys " << c.keys;
     if (c.paths == 1) {
-      EXPECT_TRUE(host::near(corner(square), c.object)) << "keys " << c.keys;
+      EXPECT_POINT_NEAR(corner(square), c.object, 1e-4) << "keys " << c.keys;
     }
   }
 }

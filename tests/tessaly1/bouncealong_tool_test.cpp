@@ -3,6 +3,7 @@
 // and two objects with a trail.
 #include <cmath>
 
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -35,7 +36,7 @@ TEST_F(BouncealongToolTest, EachCycleShrinksThenGrowsBack) {
                "two cycles of ten");
   const std::vector<AIRealPoint> got = centres();
   for (std::size_t i = 0; i < got.size(); ++i) {
-    EXPECT_TRUE(host::near(got[i], {5 + 10.0f * static_cast<AIReal>(i), 5}, 1e-3)) << i;
+    EXPECT_POINT_NEAR(got[i], (AIRealPoint{5 + 10.0f * static_cast<AIReal>(i), 5}), 1e-3) << i;
   }
   EXPECT_EQ(paths()[5]->tags.count("tessaly"), 1u);
 }

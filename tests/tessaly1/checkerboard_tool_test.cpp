@@ -2,6 +2,7 @@
 // leaves out cell (0, 0), Touch with a drag to the lower left and its line scale, the lock, the
 // pivot with several objects, the keys that step columns, rows and rotation, and a second event
 // that rebuilds the board.
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -54,7 +55,7 @@ TEST_F(CheckerboardToolTest, WhenCellZeroIsLeftOutTheNextMemberIsTheObjectInPlac
   expectPoints(corners(),
                sorted({{0, 0}, {10, 10}, {30, 10}, {0, 20}, {20, 20}, {10, 30}, {30, 30}}),
                "cell (0, 2) is the object, without its offset");
-  EXPECT_TRUE(host::near(corner(square), {0, 0}));
+  EXPECT_POINT_NEAR(corner(square), (AIRealPoint{0, 0}), 1e-4);
 }
 
 TEST_F(CheckerboardToolTest, TouchToTheLowerLeftMirrorsTheFirstMember) {
@@ -131,7 +132,7 @@ TEST_F(CheckerboardToolTest, KeysStepColumnsRowsAndRotation) {
     EXPECT_EQ(drag({100, 100}, {130, 130}, c.keys), kNoErr);
     EXPECT_EQ(paths().size(), c.members) << "keys " << c.keys;
     if (c.objectTurn == kAnticlockwise) {
-      EXPECT_TRUE(host::near(square.segments[0].p, {10, 0})) << "turned by 90";
+      EXPECT_POINT_NEAR(square.segments[0].p, (AIRealPoint{10, 0}), 1e-4) << "turned by 90";
     }
   }
 }

@@ -1,5 +1,6 @@
 // The Drag tool through the host: the row of copies along the drag, no copies without a drag,
 // the axis lock, the keys that step the count, pause a trail and move the selection.
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -39,8 +40,8 @@ TEST_F(DragToolTest, TwoCopiesAreTheTurnedObjectAndOneAtTheWholeDrag) {
   EXPECT_EQ(all[0], &square) << "the first member is the object itself, in its place";
   // A quarter turn about the square's centre (5, 5) takes its first corner (0, 0) to (10, 0);
   // the copy inherits the turn and moves by the drag (40, 30).
-  EXPECT_TRUE(host::near(all[0]->segments[0].p, {10, 0}));
-  EXPECT_TRUE(host::near(all[1]->segments[0].p, {50, 30}));
+  EXPECT_POINT_NEAR(all[0]->segments[0].p, (AIRealPoint{10, 0}), 1e-4);
+  EXPECT_POINT_NEAR(all[1]->segments[0].p, (AIRealPoint{50, 30}), 1e-4);
   for (const host::Art* path : all) EXPECT_EQ(path->tags.count("tessaly"), 1u);
 }
 
@@ -66,7 +67,7 @@ TEST_F(DragToolTest, TheAxisLockCountsExactDiagonalsAsVertical) {
     const std::vector<AIRealPoint> got = corners();
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
-      EXPECT_TRUE(host::near(got[i], expected[i]))
+      EXPECT_POINT_NEAR(got[i], expected[i], 1e-4)
           << "drag " << c.drag.h << ", " << c.drag.v << " member " << i << " at " << got[i].h
           << ", " << got[i].v;
     }
@@ -117,7 +118,7 @@ TEST_F(DragToolTest, PauseAndMoveKeysActOnlyWithTrail) {
     }
     EXPECT_EQ(host().mouseUp(tessaly1(), host::DragEvent{{130, 120}, c.keys}), kNoErr);
     EXPECT_EQ(paths().size(), c.paths) << "trail " << c.trail << " keys " << c.keys;
-    EXPECT_TRUE(host::near(corner(square), c.object)) << "trail " << c.trail << " keys " << c.keys;
+    EXPECT_POINT_NEAR(corner(square), c.object, 1e-4) << "trail " << c.trail << " keys " << c.keys;
   }
 }
 
@@ -133,7 +134,7 @@ TEST_F(DragToolTest, AfterTheMoveKeyATrailStartsItsRowAtTheNewPlace) {
   const std::vector<AIRealPoint> expected = {{20, 10}, {30, 10}, {40, 10}, {50, 10}};
   ASSERT_EQ(got.size(), expected.size());
   for (std::size_t i = 0; i < got.size(); ++i) {
-    EXPECT_TRUE(host::near(got[i], expected[i])) << "member " << i;
+    EXPECT_POINT_NEAR(got[i], expected[i], 1e-4) << "member " << i;
   }
 }
 

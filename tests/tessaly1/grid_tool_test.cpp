@@ -3,6 +3,7 @@
 // frame, and the keys that step the columns and rows or pause a trail.
 #include <algorithm>
 
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -27,7 +28,7 @@ class GridToolTest : public Tessaly1Test {
     const std::vector<AIRealPoint> got = sortedCorners();
     ASSERT_EQ(got.size(), expected.size()) << what;
     for (std::size_t i = 0; i < got.size(); ++i) {
-      EXPECT_TRUE(host::near(got[i], expected[i]))
+      EXPECT_POINT_NEAR(got[i], expected[i], 1e-4)
           << what << ": " << got[i].h << ", " << got[i].v << " for " << expected[i].h << ", "
           << expected[i].v;
     }
@@ -71,7 +72,7 @@ TEST_F(GridToolTest, CheckSixLeavesTheObjectInCellZeroZerosPlace) {
   EXPECT_EQ(drag({100, 100}, {140, 160}), kNoErr);
   // Spacing (20, 30). Cell (0, 1) is the first made: the object itself, left in place.
   expectCorners({{0, 0}, {0, 30}, {40, 30}, {20, 60}}, "check 6");
-  EXPECT_TRUE(host::near(corner(square), {0, 0}));
+  EXPECT_POINT_NEAR(corner(square), (AIRealPoint{0, 0}), 1e-4);
 }
 
 TEST_F(GridToolTest, TouchTowardsTheLowerLeftFlipsAndScalesDuplicatesAgain) {
@@ -81,9 +82,9 @@ TEST_F(GridToolTest, TouchTowardsTheLowerLeftFlipsAndScalesDuplicatesAgain) {
   EXPECT_EQ(drag({100, 100}, {80, 70}), kNoErr);
   // Spacing (-20, -30) gives touch factors (-2, -3) about the centre (5, 5).
   const AIRealRect object = bounds(square);
-  EXPECT_TRUE(host::near(AIRealPoint{object.left, object.bottom}, {-5, -10}));
-  EXPECT_TRUE(host::near(AIRealPoint{object.right, object.top}, {15, 20}));
-  EXPECT_TRUE(host::near(square.segments[0].p, {15, 20})) << "the corner (0, 0) went up right";
+  EXPECT_RECT_NEAR(object, (AIRealRect{-5, 20, 15, -10}), 1e-4);
+  EXPECT_POINT_NEAR(square.segments[0].p, (AIRealPoint{15, 20}), 1e-4)
+      << "the corner (0, 0) went up right";
   const host::Art* cell01 = nullptr;
   for (const host::Art* path : paths()) {
     if (path != &square && host::near(centre(*path), {-15, 5})) cell01 = path;
@@ -92,7 +93,7 @@ TEST_F(GridToolTest, TouchTowardsTheLowerLeftFlipsAndScalesDuplicatesAgain) {
   const AIRealRect b = bounds(*cell01);
   EXPECT_NEAR(b.right - b.left, 40, 1e-3);
   EXPECT_NEAR(b.top - b.bottom, 90, 1e-3);
-  EXPECT_TRUE(host::near(cell01->segments[0].p, {-35, -40}));
+  EXPECT_POINT_NEAR(cell01->segments[0].p, (AIRealPoint{-35, -40}), 1e-4);
 }
 
 TEST_F(GridToolTest, ApplyNineScalesEachAxisByItsOwnFactor) {
@@ -146,10 +147,7 @@ TEST_F(GridToolTest, BoxDrawsOneUnfilledFrameBehindEachGrid) {
   for (std::size_t i = 0; i < 2; ++i) {
     const host::Art& frame = *all[i];
     const AIRealRect b = bounds(frame);
-    const AIRealRect& want = frames[i];
-    EXPECT_TRUE(host::near(AIRealPoint{b.left, b.top}, {want.left, want.top})) << "frame " << i;
-    EXPECT_TRUE(host::near(AIRealPoint{b.right, b.bottom}, {want.right, want.bottom}))
-        << "frame " << i;
+    EXPECT_RECT_NEAR(b, frames[i], 1e-4) << "frame " << i;
     EXPECT_FALSE(frame.style.fillPaint) << "frame " << i;
     EXPECT_TRUE(frame.tags.empty()) << "frame " << i;
   }

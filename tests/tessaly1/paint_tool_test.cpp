@@ -3,6 +3,7 @@
 // selection's centre, Rotation [R], Slowdown, and the keys that pause or step the scales.
 #include <cmath>
 
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -43,7 +44,7 @@ TEST_F(PaintToolTest, TheFirstStampIsUnscaledIntensifiedAndFollowsTheStroke) {
   const std::vector<const host::Art*> all = paths();
   ASSERT_EQ(all.size(), 2u);
   const host::Art& stamp = *all[1];
-  EXPECT_TRUE(host::near(centre(stamp), {35, 45}));
+  EXPECT_POINT_NEAR(centre(stamp), (AIRealPoint{35, 45}), 1e-4);
   // Turned by the angle of (-30, -40): a 10-point square then spans 10 * (0.6 + 0.8).
   EXPECT_NEAR(widthOf(stamp), 14, 1e-3);
   EXPECT_NEAR(red(stamp), 0.55f, 1e-6);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ADMDialog.h"
-#include "adm/section_probe.h"
+#include "shell/section_probe.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {

@@ -3,6 +3,7 @@
 // and the random warp, asserted on the document with exact random draws.
 #include <cmath>
 
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -70,7 +71,8 @@ TEST_F(PipelineTest, CreateRLeavesTheMadeMembersWhereTheyWouldBeWithoutIt) {
   for (const auto& member : jitter) all.insert(all.end(), member.begin(), member.end());
   const std::vector<AIRealPoint> without = run(false, all);
   ASSERT_EQ(without.size(), 4u);
-  EXPECT_TRUE(host::near(without[2], {16.25f, 3})) << without[2].h << ", " << without[2].v;
+  EXPECT_POINT_NEAR(without[2], (AIRealPoint{16.25f, 3}), 1e-4)
+      << without[2].h << ", " << without[2].v;
 
   // Members 1 and 3 are left out (draws above 0.5) and draw no jitter.
   std::vector<AIReal> omitting{0.25f};
@@ -80,8 +82,8 @@ TEST_F(PipelineTest, CreateRLeavesTheMadeMembersWhereTheyWouldBeWithoutIt) {
   omitting.push_back(0.875f);
   const std::vector<AIRealPoint> with = run(true, omitting);
   ASSERT_EQ(with.size(), 2u);
-  EXPECT_TRUE(host::near(with[0], without[0])) << "member 0";
-  EXPECT_TRUE(host::near(with[1], without[2])) << "member 2";
+  EXPECT_POINT_NEAR(with[0], without[0], 1e-4) << "member 0";
+  EXPECT_POINT_NEAR(with[1], without[2], 1e-4) << "member 2";
 }
 
 TEST_F(PipelineTest, LineScaleFollowsTheScaleAndAlternateKeepsOddCells) {

@@ -2,6 +2,7 @@
 // what holds whatever the draws (offsets within half the drag, scales within their bounds), a
 // minimum above the maximum, the lock, the group mode keeping the objects' arrangement, the
 // keys, and the same seed giving the same scatter.
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -42,12 +43,12 @@ TEST_F(RimRandomToolTest, ScriptedDrawsGiveExactPlacesAndScales) {
   const std::vector<const host::Art*> all = paths();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0], &square);
-  EXPECT_TRUE(host::near(centre(square), {30, 11}));
+  EXPECT_POINT_NEAR(centre(square), (AIRealPoint{30, 11}), 1e-4);
   EXPECT_NEAR(widthOf(square), 5, 1e-4);
   EXPECT_NEAR(heightOf(square), 15, 1e-4);
   // Member 1: scales max(0.1 * 200, 50) = 50 % and 100 %; (30, 11) goes to (17.5, 11), then the
   // offset (0.4 * 50, 0.6 * 30).
-  EXPECT_TRUE(host::near(centre(*all[1]), {37.5f, 29}, 1e-3));
+  EXPECT_POINT_NEAR(centre(*all[1]), (AIRealPoint{37.5f, 29}), 1e-3);
   EXPECT_NEAR(widthOf(*all[1]), 2.5f, 1e-4);
   EXPECT_NEAR(heightOf(*all[1]), 15, 1e-4);
   EXPECT_TRUE(all[1]->tags.empty());
@@ -140,7 +141,7 @@ TEST_F(RimRandomToolTest, KeysStepCopiesPauseOrMoveATrail) {
     stroke({100, 100}, {{110, 110}, {130, 120}}, c.keys);
     EXPECT_EQ(paths().size(), c.paths) << "keys " << c.keys;
     if (c.paths == 1) {
-      EXPECT_TRUE(host::near(corner(square), c.object)) << "keys " << c.keys;
+      EXPECT_POINT_NEAR(corner(square), c.object, 1e-4) << "keys " << c.keys;
     }
   }
 }

@@ -4,6 +4,7 @@
 // trail.
 #include <cmath>
 
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -30,7 +31,8 @@ TEST_F(ScaledownToolTest, DefaultsShrinkEveryMemberAndBringTheObjectToTheTop) {
   EXPECT_EQ(all[1], &square);
   for (int i = 0; i < 10; ++i) {
     EXPECT_NEAR(widthOf(*all[1 + i]), 10 * std::pow(0.9f, static_cast<AIReal>(i)), 1e-4) << i;
-    EXPECT_TRUE(host::near(centre(*all[1 + i]), {5 + 10.0f * static_cast<AIReal>(i), 5}, 1e-3))
+    EXPECT_POINT_NEAR(centre(*all[1 + i]), (AIRealPoint{5 + 10.0f * static_cast<AIReal>(i), 5}),
+                      1e-3)
         << i;
     EXPECT_EQ(all[1 + i]->tags.count("tessaly"), 1u);
   }
@@ -139,7 +141,7 @@ TEST_F(ScaledownToolTest, LockedKeepsOnlyTheMainAxisOfTheDrag) {
   change("Locked", true);
   selectedSquare(0, 0, 10);
   EXPECT_EQ(drag({100, 100}, {110, 160}), kNoErr);
-  EXPECT_TRUE(host::near(centre(*paths()[1]), {5, 65}));
+  EXPECT_POINT_NEAR(centre(*paths()[1]), (AIRealPoint{5, 65}), 1e-4);
 }
 
 TEST_F(ScaledownToolTest, KeysLowerTheScalesStepCopiesAndTwistsOrPause) {

@@ -27,11 +27,7 @@ class SnapshotTest : public DocumentTest {
 
   // A selected closed path around a rectangle (left, top, right, bottom).
   AIArtHandle selectedRect(AIReal left, AIReal top, AIReal right, AIReal bottom) {
-    host::Art& path = doc().create(kPathArt);
-    const AIRealPoint corners[] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
-    for (const AIRealPoint corner : corners)
-      path.segments.push_back({corner, corner, corner, true});
-    path.closed = true;
+    host::Art& path = addRectangle(doc(), left, bottom, right, top);
     doc().select(path, true);
     return path.handle;
   }

@@ -3,6 +3,7 @@
 // a trail.
 #include <cmath>
 
+#include "geometry_assertions.h"
 #include "tessaly1_fixture.h"
 
 namespace qv::test {
@@ -34,7 +35,7 @@ TEST_F(SpiralToolTest, DefaultsWindThreeTurnsClockwiseInwardsAndDeleteTheObject)
   ASSERT_EQ(all.size(), 30u);
   for (const int i : {0, 1, 2, 29}) {
     const double radius = 100 * std::pow(0.9, i);
-    EXPECT_TRUE(host::near(centre(*all[i]), onCircle({5, 5}, -36.0 * i, radius), 1e-3)) << i;
+    EXPECT_POINT_NEAR(centre(*all[i]), onCircle({5, 5}, -36.0 * i, radius), 1e-3) << i;
   }
   EXPECT_TRUE(all[0]->tags.empty());
 }

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "art_builders.h"
 #include "copy_tool_items.h"
+#include "geometry_assertions.h"
 #include "tool_fixture.h"
 
 namespace qv::test {
@@ -66,11 +68,7 @@ class Tessaly1Test : public ToolTest {
 
   // A selected closed square path in the current layer.
   host::Art& selectedSquare(AIReal left, AIReal bottom, AIReal size) {
-    host::Art& art = host().document().create(kPathArt);
-    const AIRealPoint corners[] = {
-        {left, bottom}, {left, bottom + size}, {left + size, bottom + size}, {left + size, bottom}};
-    for (const AIRealPoint corner : corners) art.segments.push_back({corner, corner, corner, true});
-    art.closed = true;
+    host::Art& art = addSquare(host().document(), left, bottom, size);
     host().document().select(art, true);
     return art;
   }
@@ -101,18 +99,8 @@ class Tessaly1Test : public ToolTest {
 
   // A selected compound path of two squares of `size` side by side, `gap` apart.
   host::Art& selectedCompound(AIReal left, AIReal bottom, AIReal size, AIReal gap) {
-    host::Document& doc = host().document();
-    host::Art& compound = doc.create(kCompoundPathArt);
-    for (const AIReal x : {left, left + size + gap}) {
-      host::Art& path = doc.create(kPathArt, host::Container{nullptr, &compound});
-      const AIRealPoint corners[] = {
-          {x, bottom}, {x, bottom + size}, {x + size, bottom + size}, {x + size, bottom}};
-      for (const AIRealPoint corner : corners) {
-        path.segments.push_back({corner, corner, corner, true});
-      }
-      path.closed = true;
-    }
-    doc.select(compound, true);
+    host::Art& compound = addCompound(host().document(), {left, left + size + gap}, bottom, size);
+    host().document().select(compound, true);
     return compound;
   }
 
@@ -183,7 +171,7 @@ class Tessaly1Test : public ToolTest {
                            AIReal tolerance = 1e-3f) {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (std::size_t i = 0; i < got.size(); ++i) {
-      EXPECT_TRUE(host::near(got[i], want[i], tolerance))
+      EXPECT_POINT_NEAR(got[i], want[i], tolerance)
           << what << ", point " << i << ": " << got[i].h << ", " << got[i].v << " for " << want[i].h
           << ", " << want[i].v;
     }

@@ -1,0 +1,53 @@
+// A gesture with a module's tool as the host drives it: mouse down opens the document's undo
+// journal, each drag event is one step that is rolled back when the module answers it with an
+// error, mouse up keeps the gesture as one step of the undo history. Touches the document's
+// journal and the tracker state the suites report.
+#include "AITool.h"
+#include "shell/host.h"
+
+namespace qv::host {
+
+namespace {
+AIToolHandle toolOf(ToolRegistry& tools, const PluginModule& module) {
+  for (const Tool& tool : tools.tools()) {
+    if (tool.owner == &module) return tool.handle;
+  }
+  return nullptr;
+}
+}  // namespace
+
+SPErr Host::mouseDown(PluginModule& module, const DragEvent& event) {
+  document_->beginGesture();
+  phase_ = GesturePhase::MouseDown;
+  modifiers_ = event.modifiers;
+  return sendTool(module, kSelectorAIToolMouseDown, event.point, event.pressure,
+                  toolOf(tools_, module));
+}
+
+SPErr Host::mouseDrag(PluginModule& module, const DragEvent& event) {
+  phase_ = GesturePhase::Drag;
+  modifiers_ = event.modifiers;
+  // A drag event the module answers with an error leaves the document as it was before it.
+  document_->beginEvent();
+  const SPErr error = sendTool(module, kSelectorAIToolMouseDrag, event.point, event.pressure,
+                               toolOf(tools_, module));
+  if (error != kNoErr) {
+    document_->rollbackEvent();
+  } else {
+    document_->endEvent();
+  }
+  return error;
+}
+
+SPErr Host::mouseUp(PluginModule& module, const DragEvent& event) {
+  phase_ = GesturePhase::MouseUp;
+  modifiers_ = event.modifiers;
+  const SPErr error =
+      sendTool(module, kSelectorAIToolMouseUp, event.point, event.pressure, toolOf(tools_, module));
+  document_->endGesture();
+  phase_ = GesturePhase::None;
+  modifiers_ = 0;
+  return error;
+}
+
+}  // namespace qv::host
