@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "io/import.h"
 #include "io/json/json_dump.h"
 #include "io/svg/svg_export.h"
-#include "io/svg/svg_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace io = qv::host::io;

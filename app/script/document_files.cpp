@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
+#include "io/import.h"
 #include "io/json/json_dump.h"
 #include "io/png/png_export.h"
 #include "io/svg/svg_export.h"
-#include "io/svg/svg_import.h"
 
 namespace qv::app {
 

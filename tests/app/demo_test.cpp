@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "demo/demo_gallery.h"
+#include "io/import.h"
 #include "io/png_support.h"
-#include "io/svg/svg_import.h"
 
 namespace qv::app {
 namespace {

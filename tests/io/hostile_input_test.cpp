@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "io/import.h"
 #include "io/json/json_dump.h"
 #include "io/svg/svg_export.h"
-#include "io/svg/svg_import.h"
 #include "pica/text_encoding.h"
 
 namespace qv::test {

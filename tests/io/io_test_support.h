@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/document.h"
-#include "io/svg/svg_import.h"
+#include "io/import.h"
 
 namespace qv::test {
 

@@ -1,13 +1,12 @@
 // SVG import: shapes and paths, structure (groups, <use>, symbols, layers, nested viewports),
 // the style cascade, paint servers, pass-through art, document state from data- attributes,
 // units and transforms, and the errors and warnings a person sees.
-#include "io/svg/svg_import.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "document/geometry.h"
+#include "io/import.h"
 #include "io_test_support.h"
 
 namespace qv::test {

@@ -92,7 +92,7 @@ class Converter {
   Document& document_;
 };
 
-ImportResult import(std::string text, const std::string& label,
+ImportResult import(std::string text, const std::string& label, FragmentMeasure measure,
                     const std::filesystem::path& folder) {
   ImportResult result;
   if (!expandInternalEntities(text)) {
@@ -129,7 +129,7 @@ ImportResult import(std::string text, const std::string& label,
     result.error = label + ": the root element is <" + root.name() + ">, not <svg>";
     return result;
   }
-  const ResolvedSvg resolved = resolveSvg(source);
+  const ResolvedSvg resolved = resolveSvg(source, measure);
   result.document = std::make_unique<Document>(resolved.width, resolved.height);
   Converter(*result.document).layers(resolved.layers);
   return result;
@@ -137,7 +137,7 @@ ImportResult import(std::string text, const std::string& label,
 
 }  // namespace
 
-ImportResult importSvg(const std::filesystem::path& file) {
+ImportResult readSvgFile(const std::filesystem::path& file, FragmentMeasure measure) {
   std::string text;
   if (std::string error = readFile(file, text); !error.empty()) {
     ImportResult result;
@@ -145,11 +145,11 @@ ImportResult importSvg(const std::filesystem::path& file) {
     return result;
   }
   const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
-  return import(std::move(text), file.string(), folder);
+  return import(std::move(text), file.string(), measure, folder);
 }
 
-ImportResult importSvgText(std::string_view text) {
-  return import(std::string(text), "<svg text>", {});
+ImportResult readSvgText(std::string_view text, FragmentMeasure measure) {
+  return import(std::string(text), "<svg text>", measure, {});
 }
 
 }  // namespace qv::host::io

@@ -10,7 +10,6 @@
 
 #include "io/blend_modes.h"
 #include "io/number_format.h"
-#include "io/png/element_bounds.h"
 #include "io/svg/fragment_svg.h"
 #include "io/svg/svg_color.h"
 #include "io/svg/svg_fragment.h"
@@ -150,7 +149,7 @@ struct Paint {
 
 class Resolver {
  public:
-  explicit Resolver(const SvgSource& source) : source_(source) {}
+  Resolver(const SvgSource& source, FragmentMeasure measure) : source_(source), measure_(measure) {}
 
   ResolvedSvg run() {
     const pugi::xml_node root = source_.root();
@@ -773,7 +772,7 @@ class Resolver {
       const double y = length(node, "y", Axis::Vertical, ctx.lengths, "0");
       art.elementBounds.add(apply(ctx.ctm, {static_cast<AIReal>(x), static_cast<AIReal>(y)}));
     } else {
-      art.elementBounds = measureFragment(art.element, width_, height_);
+      art.elementBounds = measure_(art.element, width_, height_);
     }
     return art;
   }
@@ -782,6 +781,7 @@ class Resolver {
   static constexpr std::size_t kMaxMeasuredFragment = 16 * 1024;
 
   const SvgSource& source_;
+  FragmentMeasure measure_;
   AIReal width_ = 0;
   AIReal height_ = 0;
   std::size_t elements_ = 0;  // art made so far, towards kMaxElements
@@ -790,6 +790,8 @@ class Resolver {
 
 }  // namespace
 
-ResolvedSvg resolveSvg(const SvgSource& source) { return Resolver(source).run(); }
+ResolvedSvg resolveSvg(const SvgSource& source, FragmentMeasure measure) {
+  return Resolver(source, measure).run();
+}
 
 }  // namespace qv::host::io

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/document.h"
@@ -46,6 +47,11 @@ struct ResolvedSvg {
   std::vector<ResolvedLayer> layers;  // bottom first
 };
 
-ResolvedSvg resolveSvg(const SvgSource& source);
+// Measures what a pass-through fragment draws, in SVG root coordinates of an artboard of the
+// given size; empty bounds when it draws nothing. Given by the caller, so that this reader does
+// not depend on a renderer.
+using FragmentMeasure = Bounds (*)(std::string_view fragment, AIReal width, AIReal height);
+
+ResolvedSvg resolveSvg(const SvgSource& source, FragmentMeasure measure);
 
 }  // namespace qv::host::io
