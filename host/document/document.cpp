@@ -404,12 +404,17 @@ namespace {
 // Whether m keeps every point of the segments finite. The largest coordinate bounds every
 // result, so one pass of reads settles the usual case; near the limit each point is computed.
 bool segmentsStayFinite(std::span<const AIPathSegment> segments, const AIRealMatrix& m) {
-  AIReal largest = 0;
+  // One running maximum per coordinate, so that no maximum waits for the one before it.
+  AIReal ph = 0, pv = 0, ih = 0, iv = 0, oh = 0, ov = 0;
   for (const AIPathSegment& s : segments) {
-    const AIReal x = std::max({std::fabs(s.p.h), std::fabs(s.in.h), std::fabs(s.out.h)});
-    const AIReal y = std::max({std::fabs(s.p.v), std::fabs(s.in.v), std::fabs(s.out.v)});
-    largest = std::max({largest, x, y});
+    ph = std::max(ph, std::fabs(s.p.h));
+    pv = std::max(pv, std::fabs(s.p.v));
+    ih = std::max(ih, std::fabs(s.in.h));
+    iv = std::max(iv, std::fabs(s.in.v));
+    oh = std::max(oh, std::fabs(s.out.h));
+    ov = std::max(ov, std::fabs(s.out.v));
   }
+  const AIReal largest = std::max({ph, pv, ih, iv, oh, ov});
   const double h = (std::fabs(double{m.a}) + std::fabs(double{m.c})) * largest + std::fabs(m.tx);
   const double v = (std::fabs(double{m.b}) + std::fabs(double{m.d})) * largest + std::fabs(m.ty);
   constexpr double kLimit = std::numeric_limits<AIReal>::max() / 2;  // room for rounding
