@@ -1,6 +1,7 @@
-# Builds a plug-in module the way the host expects it: a shared object that exports
-# PluginMain alone, keeps every other symbol (its own operator new included) private,
-# carries its resources in the .qvrsrc section and lands in the plug-ins folder.
+# Builds a plug-in module the way the host expects it: a shared object (a DLL on Windows) that
+# exports PluginMain alone, keeps every other symbol (its own operator new included) private,
+# carries its resources (the .qvrsrc section; Windows resources in a DLL) and lands in the
+# plug-ins folder.
 include(QvResources)
 
 function(qv_add_plugin target)
@@ -18,9 +19,19 @@ function(qv_add_plugin target)
     LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIR})
   # gnu-unique symbols would pin the module in memory so an unload could never really
   # unload it; lifetime-dse must not drop the members that the reload fix-up keeps.
-  target_compile_options(${target} PRIVATE -fno-gnu-unique -fno-lifetime-dse)
-  target_link_options(${target} PRIVATE
-    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.version -Wl,--no-undefined)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/plugin.version)
+  if(WIN32)
+    # A DLL that exports PluginMain alone (plugin.def) and carries the C++ runtime inside, so
+    # that it imports only system DLLs.
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/plugin.def)
+    target_compile_options(${target} PRIVATE -fno-lifetime-dse)
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++
+      -Wl,--no-undefined)
+  else()
+    target_compile_options(${target} PRIVATE -fno-gnu-unique -fno-lifetime-dse)
+    target_link_options(${target} PRIVATE
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.version -Wl,--no-undefined)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+      ${PROJECT_SOURCE_DIR}/cmake/plugin.version)
+  endif()
   qv_embed_resources(${target} ${ARG_RESOURCES})
 endfunction()

@@ -1,7 +1,7 @@
 # Embeds a module's resources: runs qvrc on the module's JSON resource description to generate
 # ${target}_resources.cpp in the current binary folder, whose only definition is the blob placed
-# in the .qvrsrc section, and adds it to the target's sources. Touches only that target and the
-# generated file.
+# in the .qvrsrc section (on Windows: a resource script with its data files, for windres), and
+# adds it to the target's sources. Touches only that target and the generated files.
 #
 #   qv_embed_resources(<target> <resources.json>)
 #
@@ -44,12 +44,23 @@ function(qv_embed_resources target json)
     endif()
   endif()
 
-  set(generated "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
-  add_custom_command(
-    OUTPUT "${generated}"
-    COMMAND $<TARGET_FILE:qvrc> "${json_file}" "${generated}"
-    DEPENDS qvrc "${json_file}" ${icon_files}
-    COMMENT "Compiling the resources of ${target}"
-    VERBATIM)
+  if(WIN32)
+    # A resource script (and the data files it names) for windres.
+    set(generated "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources/resources.rc")
+    add_custom_command(
+      OUTPUT "${generated}"
+      COMMAND "${QV_QVRC}" --rc "${json_file}" "${generated}"
+      DEPENDS "${QV_QVRC}" "${json_file}" ${icon_files}
+      COMMENT "Compiling the Windows resources of ${target}"
+      VERBATIM)
+  else()
+    set(generated "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
+    add_custom_command(
+      OUTPUT "${generated}"
+      COMMAND $<TARGET_FILE:qvrc> "${json_file}" "${generated}"
+      DEPENDS qvrc "${json_file}" ${icon_files}
+      COMMENT "Compiling the resources of ${target}"
+      VERBATIM)
+  endif()
   target_sources(${target} PRIVATE "${generated}")
 endfunction()

@@ -4,6 +4,7 @@
 // are the host's own (host/pica/resource_codec.h, host/pica/atomic_file.h).
 //
 // Usage: qvrc INPUT.json OUTPUT.cpp
+//        qvrc --rc INPUT.json FOLDER/NAME.rc   (Windows: a resource script and its data files)
 //
 // Reads INPUT.json and the icon files it names (relative to the folder of INPUT.json); writes only
 // OUTPUT.cpp, through a temporary file next to it that is renamed into place, so a failed run
@@ -31,6 +32,7 @@
 
 #include "pica/atomic_file.h"
 #include "pica/resource_codec.h"
+#include "windows_resources.h"
 
 namespace {
 
@@ -154,7 +156,7 @@ class ResourceList {
     table_.set(fourCC(type), id, std::move(data));
   }
 
-  Bytes blob() const { return qv::host::encodeResourceBlob(table_); }
+  const qv::host::ResourceTable& table() const { return table_; }
 
  private:
   qv::host::ResourceTable table_;
@@ -439,7 +441,7 @@ Json parseDescription(const std::string& text) {
   return root;
 }
 
-Bytes compile(const fs::path& input) {
+qv::host::ResourceTable compile(const fs::path& input) {
   std::ifstream in(input, std::ios::binary);
   if (!in) fail("", std::string("cannot read the file: ") + std::strerror(errno));
   std::ostringstream text;
@@ -455,7 +457,7 @@ Bytes compile(const fs::path& input) {
   if (root.contains("icons")) compileIcons(root["icons"], input.parent_path(), resources);
   if (root.contains("cursors")) compileCursors(root["cursors"], resources);
   if (root.contains("dialogs")) compileDialogs(root["dialogs"], resources);
-  return resources.blob();
+  return resources.table();
 }
 
 // The input's file name made safe for a // comment (no line continuation, no control bytes).
@@ -484,25 +486,46 @@ std::string generate(const Bytes& blob, const fs::path& input) {
   return out.str();
 }
 
+// Writes every generated file into the output's folder, each whole or not at all.
+void writeAll(const fs::path& folder, const std::vector<qv::tools::GeneratedFile>& files) {
+  for (const auto& file : files) {
+    if (const std::string error = qv::host::writeTextFile(folder / file.name, file.contents);
+        !error.empty()) {
+      fail("", error);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: qvrc INPUT.json OUTPUT.cpp\n";
+  const bool windows = argc == 4 && std::string_view(argv[1]) == "--rc";
+  if (argc != 3 && !windows) {
+    std::cerr
+        << "usage: qvrc INPUT.json OUTPUT.cpp\n"
+           "       qvrc --rc INPUT.json FOLDER/resources.rc   (and its data files beside it)\n";
     return 2;
   }
-  const fs::path input = argv[1];
-  const fs::path output = argv[2];
+  const fs::path input = argv[windows ? 2 : 1];
+  const fs::path output = argv[windows ? 3 : 2];
   try {
-    Bytes blob;
+    qv::host::ResourceTable table;
     try {
-      blob = compile(input);
+      table = compile(input);
     } catch (const CompileError& e) {
       throw CompileError(input.string() + ": " + e.what());
     }
-    if (const std::string error = qv::host::writeTextFile(output, generate(blob, input));
-        !error.empty()) {
-      fail("", error);
+    if (windows) {
+      std::error_code error;
+      if (!output.parent_path().empty()) fs::create_directories(output.parent_path(), error);
+      if (error)
+        fail("", "cannot make '" + output.parent_path().string() + "': " + error.message());
+      auto files = qv::tools::windowsResourceScript(table, commentSafe(input.filename().string()));
+      files.front().name = output.filename().string();
+      writeAll(output.parent_path(), files);
+    } else {
+      writeAll(output.parent_path(), {{output.filename().string(),
+                                       generate(qv::host::encodeResourceBlob(table), input)}});
     }
   } catch (const std::exception& e) {
     std::cerr << "qvrc: error: " << e.what() << '\n';

@@ -202,6 +202,16 @@ std::optional<Cursor> decodeCursor(const std::vector<std::uint8_t>& bytes) {
   return cursor;
 }
 
+std::string windowsTypeName(std::uint32_t code) {
+  std::string name;
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    const auto c = static_cast<char>(code >> shift);
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    name.push_back(plain ? c : '_');
+  }
+  return name;
+}
+
 ResourceLoad parseResourceBlob(std::span<const std::uint8_t> blob) {
   try {
     return parseResourceBlobUnchecked(blob);

@@ -33,6 +33,10 @@ constexpr std::uint32_t fourCC(const char (&s)[5]) {
 // ("0x0000000A") so that it can be put into a one-line message as it is.
 std::string fourCCText(std::uint32_t code);
 
+// The name of a custom resource type in a Windows module: the code with every character other
+// than a letter or digit written as '_' ("STR#" -> "STR_"), which the resource language accepts.
+std::string windowsTypeName(std::uint32_t code);
+
 // The resources of one module, keyed by (type, id). Owns copies of the bytes.
 class ResourceTable {
  public:
