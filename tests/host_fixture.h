@@ -12,16 +12,18 @@
 
 #include "SPBasic.h"
 #include "pica/host_clock.h"
+#include "pica/module_code.h"
 #include "shell/host.h"
 #include "suites/all_suites.h"
 
 namespace qv::test {
 
 inline std::filesystem::path pluginFile(const std::string& name) {
-  return std::filesystem::path(QV_PLUGINS_DIR) / (name + ".so");
+  return std::filesystem::path(QV_PLUGINS_DIR) / (name + host::kModuleFileExtension);
 }
 inline std::filesystem::path probeFile() {
-  return std::filesystem::path(QV_TEST_PLUGINS_DIR) / "probe" / "QVTest_Probe.so";
+  return std::filesystem::path(QV_TEST_PLUGINS_DIR) / "probe" /
+         (std::string("QVTest_Probe") + host::kModuleFileExtension);
 }
 
 constexpr char kTessaly1[] = "QV17_Tessaly1";

@@ -1,10 +1,11 @@
-# Cross build for Windows with Debian's mingw-w64 (i686-w64-mingw32, the default win32-thread
-# compilers: nothing here uses threads). Programs built here run under Wine (see the emulator
+# Cross build for Windows with Debian's mingw-w64 (i686-w64-mingw32, the POSIX-thread
+# compilers, whose C++ library has std::mutex, which GoogleTest needs; every program and DLL
+# links it statically). Programs built here run under Wine (see the emulator
 # set in the top-level CMakeLists.txt).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -1,5 +1,6 @@
-// The wall clock that modules read with time(). The host exports its own time() so that a test
-// can set and advance the clock a module sees; by default it is the real time.
+// The wall clock that modules read with time(). On Linux the host exports its own time()
+// (module_time_posix.cpp) so that a test can set and advance the clock a module sees; by
+// default it is the real time.
 #pragma once
 
 #include <ctime>

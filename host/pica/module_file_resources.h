@@ -1,5 +1,6 @@
-// The resources of a module file, read without loading the module's code. One function per
-// platform's module format: elf_resources.cpp reads the .qvrsrc section of an ELF shared object.
+// The resources of a module file, read without running the module's code. One function per
+// platform's module format: elf_resources.cpp reads the .qvrsrc section of an ELF shared
+// object, pe_resources.cpp the custom-type resources of a Windows DLL.
 #pragma once
 
 #include <filesystem>

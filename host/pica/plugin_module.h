@@ -26,7 +26,7 @@ struct PluginModule {
   std::filesystem::path file;
   PluginProperties properties;
   ResourceTable resources;
-  void* library = nullptr;  // dlopen handle; null while the code is unloaded
+  void* library = nullptr;  // the loaded code (module_code.h); null while it is unloaded
   PluginMainProc entry = nullptr;
   void* globals = nullptr;  // the module's slot, kept between messages
   ModuleState state = ModuleState::Loaded;

@@ -2,8 +2,6 @@
 // suites work on. Touches module code only through PluginMain.
 #include "shell/host.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "SPBasic.h"
 #include "pica/call_sites.h"
 #include "pica/host_clock.h"
+#include "pica/module_code.h"
 #include "pica/module_file_resources.h"
 #include "pica/pipl_check.h"
 
@@ -89,7 +88,7 @@ std::vector<LoadResult> Host::loadFolder(const std::filesystem::path& folder) {
   }
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".so") files.push_back(entry.path());
+    if (entry.path().extension() == kModuleFileExtension) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   std::vector<LoadResult> results;
@@ -124,37 +123,31 @@ LoadResult Host::loadModule(const std::filesystem::path& file) {
 }
 
 bool Host::loadCode(PluginModule& module, std::string& error) {
-  // RTLD_LOCAL: modules share nothing, not even symbols of the same name.
-  void* library = dlopen(module.file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    const char* why = dlerror();
-    error = std::string("cannot load the code: ") + (why != nullptr ? why : "unknown reason");
+  std::string why;
+  void* code = loadModuleCode(module.file, why);
+  if (code == nullptr) {
+    error = "cannot load the code: " + why;
     return false;
   }
-  void* entry = dlsym(library, module.properties.entryPoint.c_str());
+  void* entry = moduleEntry(code, module.properties.entryPoint);
   if (entry == nullptr) {
-    dlclose(library);
+    unloadModuleCode(code);
     error = "entry point '" + module.properties.entryPoint + "' not found";
     return false;
   }
-  module.library = library;
+  module.library = code;
   module.entry = reinterpret_cast<PluginMainProc>(entry);
   return true;
 }
 
 void Host::unloadCode(PluginModule& module) {
-  dlclose(module.library);
+  unloadModuleCode(module.library);
   module.library = nullptr;
   module.entry = nullptr;
 }
 
 bool Host::codeIsLoaded(const PluginModule& module) const {
-  if (module.library != nullptr) return true;
-  // Asks the dynamic loader whether the file is still mapped (it is when something pinned it).
-  void* handle = dlopen(module.file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-  if (handle == nullptr) return false;
-  dlclose(handle);
-  return true;
+  return module.library != nullptr || moduleCodeStillLoaded(module.file);
 }
 
 PluginModule* Host::find(const std::string& name) const {
