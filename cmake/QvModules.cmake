@@ -33,5 +33,8 @@ function(qv_add_plugin target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
       ${PROJECT_SOURCE_DIR}/cmake/plugin.version)
   endif()
-  qv_embed_resources(${target} ${ARG_RESOURCES})
+  # Without RESOURCES the module carries none (a module the host must refuse, for tests).
+  if(ARG_RESOURCES)
+    qv_embed_resources(${target} ${ARG_RESOURCES})
+  endif()
 endfunction()

@@ -37,39 +37,6 @@ TEST_F(PluginManagerTest, MissingFolderIsOneError) {
   EXPECT_EQ(results[0].error, "plug-ins folder does not exist");
 }
 
-TEST_F(PluginManagerTest, BrokenModulesAreRefusedByNameAndReason) {
-  const auto folder = scratch();
-  std::ofstream(folder / "garbage.so") << "this is not a shared object";
-  std::ofstream(folder / "empty.so");
-  std::ofstream(folder / "notes.txt") << "ignored: not a module file name";
-  for (const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(QV_TEST_PLUGINS_DIR) / "broken")) {
-    std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  std::filesystem::copy_file(pluginFile(kPivora), folder / "QV17_Pivora.so",
-                             std::filesystem::copy_options::overwrite_existing);
-
-  const auto results = host().loadFolder(folder);
-  std::map<std::string, std::string> errors;
-  for (const auto& result : results) errors[result.file.filename().string()] = result.error;
-  EXPECT_EQ(errors.size(), 6u);
-  EXPECT_EQ(errors["QV17_Pivora.so"], "");
-  EXPECT_NE(errors["garbage.so"].find("not a plug-in module"), std::string::npos)
-      << errors["garbage.so"];
-  EXPECT_NE(errors["empty.so"].find("not a plug-in module"), std::string::npos)
-      << errors["empty.so"];
-  EXPECT_NE(errors["QVTest_bad-kind.so"].find("SPEX"), std::string::npos)
-      << errors["QVTest_bad-kind.so"];
-  EXPECT_NE(errors["QVTest_bad-version.so"].find("version is 3"), std::string::npos)
-      << errors["QVTest_bad-version.so"];
-  EXPECT_EQ(errors["QVTest_bad-entry.so"], "entry point 'PluginMian' not found");
-  // The good module still loads and starts.
-  host().startAll();
-  EXPECT_EQ(host().find(kPivora)->state, host::ModuleState::Running);
-  std::filesystem::remove_all(folder);
-}
-
 TEST_F(PluginManagerTest, SameModuleTwiceIsRefused) {
   loadPlugin(kTessaly1);
   const auto second = host().loadModule(pluginFile(kTessaly1));

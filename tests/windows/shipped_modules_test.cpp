@@ -5,6 +5,7 @@
 // refuse. Part of the Linux test program and of the Windows one, which runs under Wine.
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "AIMenu.h"
@@ -118,20 +119,53 @@ TEST_F(ShippedPointDragTest, APointDragGivesTheRecordedDocument) {
                                                    150, 135, 300, 300, 100, 100, 150, 135}});
 }
 
-class RefusedModuleFilesTest : public HostTest {};
+class RefusedModuleFilesTest : public HostTest {
+ protected:
+  // The folder goes once the host has let go of the modules (Windows keeps a loaded DLL's file).
+  void TearDown() override {
+    HostTest::TearDown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  std::filesystem::path folder_;
+};
 
-TEST_F(RefusedModuleFilesTest, AFileThatIsNoModuleIsRefusedByNameAndTheOthersStillLoad) {
-  const auto folder = std::filesystem::path(::testing::TempDir()) / "refused-module-files";
+TEST_F(RefusedModuleFilesTest, EachIsRefusedByNameAndReasonAndTheOthersStillLoad) {
+  folder_ = std::filesystem::path(::testing::TempDir()) /
+            ("qv-refused-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const std::filesystem::path& folder = folder_;
   std::filesystem::create_directories(folder);
-  const auto notAModule = folder / (std::string("NotAModule") + host::kModuleFileExtension);
-  std::ofstream(notAModule) << "plain text, not a module";
-  const host::LoadResult refused = host().loadModule(notAModule);
-  EXPECT_EQ(refused.module, nullptr);
-  EXPECT_TRUE(refused.error.starts_with("not a plug-in module: ")) << refused.error;
-  loadPlugin(kTessaly1);
+  const std::string ending = host::kModuleFileExtension;
+  std::ofstream(folder / ("garbage" + ending)) << "this is not a module";
+  std::ofstream(folder / ("empty" + ending));
+  std::ofstream(folder / "notes.txt") << "ignored: not a module file name";
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(QV_TEST_PLUGINS_DIR) / "broken")) {
+    if (entry.path().extension() != ending) continue;
+    std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  std::filesystem::copy_file(pluginFile(kPivora), folder / pluginFile(kPivora).filename(),
+                             std::filesystem::copy_options::overwrite_existing);
+
+  std::map<std::string, std::string> errors;
+  for (const auto& result : host().loadFolder(folder)) {
+    errors[result.file.stem().string()] = result.error;
+  }
+  EXPECT_EQ(errors.size(), 7u);
+  EXPECT_EQ(errors[kPivora], "");
+  for (const char* notAModule : {"garbage", "empty", "QVTest_no-resources"}) {
+    EXPECT_TRUE(errors[notAModule].starts_with("not a plug-in module: ")) << errors[notAModule];
+  }
+  EXPECT_TRUE(errors["QVTest_no-resources"].find("no resource") != std::string::npos)
+      << errors["QVTest_no-resources"];
+  EXPECT_EQ(errors["QVTest_bad-kind"], "PIPL kind is 'SPEX', expected 'SPEA'");
+  EXPECT_NE(errors["QVTest_bad-version"].find("version is 3"), std::string::npos)
+      << errors["QVTest_bad-version"];
+  EXPECT_EQ(errors["QVTest_bad-entry"], "entry point 'PluginMian' not found");
+  // The good module still loads and starts.
   host().startAll();
-  EXPECT_EQ(host().modules().size(), 1u);
-  std::filesystem::remove_all(folder);
+  EXPECT_EQ(host().find(kPivora)->state, host::ModuleState::Running);
 }
 
 }  // namespace
