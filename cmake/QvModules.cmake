@@ -21,11 +21,11 @@ function(qv_add_plugin target)
   # unload it; lifetime-dse must not drop the members that the reload fix-up keeps.
   if(WIN32)
     # A DLL that exports PluginMain alone (plugin.def) and carries the C++ runtime inside, so
-    # that it imports only system DLLs.
+    # that it imports only system DLLs; a release build ships without symbols.
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/plugin.def)
     target_compile_options(${target} PRIVATE -fno-lifetime-dse)
     target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++
-      -Wl,--no-undefined)
+      -Wl,--no-undefined $<$<CONFIG:Release>:-s>)
   else()
     target_compile_options(${target} PRIVATE -fno-gnu-unique -fno-lifetime-dse)
     target_link_options(${target} PRIVATE
