@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev libcairo2-dev librsvg2-dev
   openclipart-svg librsvg2-tests
   clang libclang-rt-14-dev
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64 wine wine64
 )
 
 missing=()

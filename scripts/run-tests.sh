@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine and runs the whole test suite: once in the optimised build, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer; then checks that a plain Release
-# configure builds.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows builds (x64 tests run
+# under Wine; the x86 DLLs are checked without running them, against the x64 ones, so x64
+# comes first); then checks that a plain Release configure builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-for preset in default asan; do
+for preset in default asan windows-x64 windows-x86; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
