@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 
 #include "AITypes.h"
 
@@ -33,36 +35,43 @@ template <typename T>
          << actualText << " is " << ::testing::PrintToString(actual) << ", expected "
          << expectedText << " = " << ::testing::PrintToString(expected) << " within " << tolerance;
 }
-inline bool within(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
+// Whether each (actual, expected) pair is within the tolerance.
+inline bool within(std::initializer_list<std::pair<double, double>> pairs, double tolerance) {
+  for (const auto& [actual, expected] : pairs) {
+    if (!(std::fabs(actual - expected) <= tolerance)) return false;
+  }
+  return true;
+}
 }  // namespace detail
 
 inline ::testing::AssertionResult pointsNear(const char* actualText, const char* expectedText,
                                              const char*, AIRealPoint actual, AIRealPoint expected,
                                              double tolerance) {
-  const bool near = detail::within(actual.h, expected.h, tolerance) &&
-                    detail::within(actual.v, expected.v, tolerance);
+  const bool near = detail::within({{actual.h, expected.h}, {actual.v, expected.v}}, tolerance);
   return detail::nearResult(near, actualText, expectedText, actual, expected, tolerance);
 }
 
 inline ::testing::AssertionResult rectsNear(const char* actualText, const char* expectedText,
                                             const char*, const AIRealRect& actual,
                                             const AIRealRect& expected, double tolerance) {
-  const bool near = detail::within(actual.left, expected.left, tolerance) &&
-                    detail::within(actual.top, expected.top, tolerance) &&
-                    detail::within(actual.right, expected.right, tolerance) &&
-                    detail::within(actual.bottom, expected.bottom, tolerance);
+  const bool near = detail::within({{actual.left, expected.left},
+                                    {actual.top, expected.top},
+                                    {actual.right, expected.right},
+                                    {actual.bottom, expected.bottom}},
+                                   tolerance);
   return detail::nearResult(near, actualText, expectedText, actual, expected, tolerance);
 }
 
 inline ::testing::AssertionResult matricesNear(const char* actualText, const char* expectedText,
                                                const char*, const AIRealMatrix& actual,
                                                const AIRealMatrix& expected, double tolerance) {
-  const bool near = detail::within(actual.a, expected.a, tolerance) &&
-                    detail::within(actual.b, expected.b, tolerance) &&
-                    detail::within(actual.c, expected.c, tolerance) &&
-                    detail::within(actual.d, expected.d, tolerance) &&
-                    detail::within(actual.tx, expected.tx, tolerance) &&
-                    detail::within(actual.ty, expected.ty, tolerance);
+  const bool near = detail::within({{actual.a, expected.a},
+                                    {actual.b, expected.b},
+                                    {actual.c, expected.c},
+                                    {actual.d, expected.d},
+                                    {actual.tx, expected.tx},
+                                    {actual.ty, expected.ty}},
+                                   tolerance);
   return detail::nearResult(near, actualText, expectedText, actual, expected, tolerance);
 }
 

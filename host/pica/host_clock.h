@@ -1,5 +1,5 @@
 // The wall clock that modules read with time(). On Linux the host exports its own time()
-// (module_time_posix.cpp) so that a test can set and advance the clock a module sees; by
+// (host_clock.cpp) so that a test can set and advance the clock a module sees; by
 // default it is the real time.
 #pragma once
 

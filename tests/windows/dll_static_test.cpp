@@ -87,12 +87,13 @@ TEST_P(DllStaticTest, CarriesTheLinuxModulesResourcesAndTheirStandardForms) {
   // entry a length and UTF-16 characters.
   const auto block = pe.resources.find({"#6", 16100 / 16 + 1});
   ASSERT_NE(block, pe.resources.end()) << "the string table";
+  const std::vector<std::uint8_t>& table = block->second;
+  auto u16 = [&table](std::size_t at) { return table.at(at) | table.at(at + 1) << 8; };
   std::size_t at = 0;
-  for (int entry = 0; entry < 16100 % 16; ++entry)
-    at += 2 + 2 * (block->second[at] | block->second[at + 1] << 8);
+  for (int entry = 0; entry < 16100 % 16; ++entry) at += 2 + 2 * static_cast<std::size_t>(u16(at));
   std::string first;
-  for (int i = 0, length = block->second[at] | block->second[at + 1] << 8; i < length; ++i) {
-    first.push_back(static_cast<char>(block->second[at + 2 + 2 * i]));
+  for (int i = 0, length = u16(at); i < length; ++i) {
+    first.push_back(static_cast<char>(u16(at + 2 + 2 * static_cast<std::size_t>(i))));
   }
   EXPECT_EQ(first, linux.table->stringList(16100).value().front());
 }
