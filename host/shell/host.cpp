@@ -48,12 +48,10 @@ Host::Host(SuiteInstaller installSuites, HostOptions options)
   CallSiteRegistry::instance().reset();
   HostClock::useRealTime();
   installSuites(suites_);
-}
-
-const SPBasicSuite* Host::basicSuite() const {
+  // Every message carries it, so it is looked up once.
   const auto& offered = suites_.offered();
   const auto basic = offered.find({kSPBasicSuite, kSPBasicSuiteVersion});
-  return basic == offered.end() ? nullptr : static_cast<const SPBasicSuite*>(basic->second);
+  basic_ = basic == offered.end() ? nullptr : static_cast<const SPBasicSuite*>(basic->second);
 }
 
 Host::~Host() {

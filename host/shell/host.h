@@ -150,7 +150,7 @@ class Host {
   bool codeIsLoaded(const PluginModule& module) const;
   Holdings holdings(const PluginModule& module) const;
 
-  const SPBasicSuite* basicSuite() const;
+  const SPBasicSuite* basicSuite() const { return basic_; }
   SuiteRegistry& suites() { return suites_; }
   BlockAllocator& memory() { return memory_; }
   MemoryHandles& memoryHandles() { return memoryHandles_; }
@@ -181,6 +181,7 @@ class Host {
   std::vector<std::unique_ptr<PluginModule>> modules_;
   std::vector<PluginModule*> calling_;
   SuiteRegistry suites_;
+  const SPBasicSuite* basic_ = nullptr;
   BlockAllocator memory_;
   MemoryHandles memoryHandles_;
   MenuModel menus_;
