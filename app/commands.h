@@ -2,6 +2,7 @@
 // its errors on stderr.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -28,5 +29,14 @@ int runPaletteCommand(const std::filesystem::path& pluginsFolder, const std::str
 // contact sheet; one progress line per panel (app/demo/demo_gallery.h).
 int runDemoCommand(const std::filesystem::path& pluginsFolder,
                    const std::filesystem::path& outputFolder);
+
+struct ServeOptions {
+  int port = 8717;             // 0: any free port
+  std::filesystem::path open;  // an SVG to start from; a new document when empty
+  uint32_t seed = 17;
+  bool pressure = false;  // whether the system reports pen pressure
+};
+// Serves the interactive page on 127.0.0.1 until stopped (Ctrl+C).
+int runServeCommand(const std::filesystem::path& pluginsFolder, const ServeOptions& options);
 
 }  // namespace qv::app

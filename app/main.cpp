@@ -46,6 +46,19 @@ int main(int argc, char** argv) {
       "demo", "Make the demo gallery: each tool on a sample drawing, SVG and PNG per panel");
   demoCommand->add_option("--out", demoFolder, "Folder for the gallery")->capture_default_str();
 
+  qv::app::ServeOptions serveOptions;
+  auto* serveCommand = app.add_subcommand(
+      "serve", "Serve the interactive page on 127.0.0.1: drag with the tools in a browser");
+  serveCommand->add_option("--port", serveOptions.port, "Port on 127.0.0.1 (0: any free port)")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  serveCommand->add_option("--open", serveOptions.open, "SVG document to start from")
+      ->check(CLI::ExistingFile);
+  serveCommand->add_option("--seed", serveOptions.seed, "Seed of the random source")
+      ->capture_default_str();
+  serveCommand->add_flag("--pressure", serveOptions.pressure,
+                         "Report pen pressure to the tools (from the browser's pointer events)");
+
   CLI11_PARSE(app, argc, argv);
   // The commands turn what they expect into their own errors; whatever else a library throws
   // (memory running out on a huge document) ends the command with a message, never an abort.
@@ -55,6 +68,7 @@ int main(int argc, char** argv) {
     if (*runCommand) return qv::app::runRunCommand(plugins, scriptFile, outputFolder);
     if (*paletteCommand) return qv::app::runPaletteCommand(plugins, paletteName, paletteOptions);
     if (*demoCommand) return qv::app::runDemoCommand(plugins, demoFolder);
+    if (*serveCommand) return qv::app::runServeCommand(plugins, serveOptions);
   } catch (const std::bad_alloc&) {
     fmt::print(stderr, "qvhost: out of memory; nothing more was written\n");
   } catch (const std::exception& error) {

@@ -489,7 +489,7 @@ std::string generate(const Bytes& blob, const fs::path& input) {
 // Writes every generated file into the output's folder, each whole or not at all.
 void writeAll(const fs::path& folder, const std::vector<qv::tools::GeneratedFile>& files) {
   for (const auto& file : files) {
-    if (const std::string error = qv::host::writeTextFile(folder / file.name, file.contents);
+    if (const std::string error = qv::host::writeWholeFile(folder / file.name, file.contents);
         !error.empty()) {
       fail("", error);
     }

@@ -73,7 +73,7 @@ int runDemo(const std::vector<DemoPanel>& panels, const std::filesystem::path& p
   }
   std::filesystem::path folder = std::filesystem::absolute(outputFolder, failure);
   if (failure) folder = outputFolder;  // only the printed name is shorter
-  const std::string written = host::writeTextFile(folder / kDemoArtworkFile, sampleArtwork());
+  const std::string written = host::writeWholeFile(folder / kDemoArtworkFile, sampleArtwork());
   if (!written.empty()) {
     fmt::print(err, "qvhost: {}\n", written);
     return 2;

@@ -68,13 +68,27 @@ std::string labelOf(const DialogManager& manager, ADMItemRef item) {
   const Item* found = manager.item(item);
   if (found == nullptr) return {};
   if (!isNamedByLabel(found->kind)) return found->text;
-  for (ADMItemRef candidate : manager.dialog(found->dialog)->items) {
-    if (manager.item(candidate)->kind == ItemKind::Label &&
-        controlOfLabel(manager, candidate) == item) {
-      return manager.item(candidate)->text;
+  return labelsOf(manager, found->dialog)[item];
+}
+
+std::map<ADMItemRef, std::string> labelsOf(const DialogManager& manager, ADMDialogRef dialog) {
+  std::map<ADMItemRef, std::string> labels;
+  const Dialog* found = manager.dialog(dialog);
+  if (found == nullptr) return labels;
+  for (ADMItemRef item : found->items) {
+    const Item& named = *manager.item(item);
+    labels[item] = isNamedByLabel(named.kind) ? std::string() : named.text;
+  }
+  // A control's label is the first label in creation order that names it.
+  for (ADMItemRef candidate : found->items) {
+    const Item& label = *manager.item(candidate);
+    if (label.kind != ItemKind::Label) continue;
+    if (ADMItemRef control = controlOfLabel(manager, candidate)) {
+      std::string& text = labels[control];
+      if (text.empty()) text = label.text;
     }
   }
-  return {};
+  return labels;
 }
 
 ADMItemRef besideOf(const DialogManager& manager, ADMItemRef item) {

@@ -3,6 +3,7 @@
 // dialog manager only.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ ADMItemRef controlOfLabel(const DialogManager& manager, ADMItemRef label);
 // The text a person reads for an item: its own for a label, checkbox or push button; the text
 // of the label that names it for a spin edit or popup; "" when nothing names it.
 std::string labelOf(const DialogManager& manager, ADMItemRef item);
+// labelOf for every item of `dialog` at once.
+std::map<ADMItemRef, std::string> labelsOf(const DialogManager& manager, ADMDialogRef dialog);
 
 // What a person sees beside a spin edit or popup that no label names (the second value of a
 // labelled row, a value beside a popup): the nearest label (or, for a spin edit, popup) to its

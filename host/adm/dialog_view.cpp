@@ -9,8 +9,9 @@ std::optional<DialogView> describeDialog(const DialogManager& manager, ADMDialog
   const Dialog* found = manager.dialog(dialog);
   if (found == nullptr) return std::nullopt;
   DialogView view{dialog, *found, {}};
+  std::map<ADMItemRef, std::string> labels = labelsOf(manager, dialog);
   for (ADMItemRef item : found->items) {
-    ItemView itemView{item, *manager.item(item), labelOf(manager, item), {}};
+    ItemView itemView{item, *manager.item(item), std::move(labels[item]), {}};
     if (const EntryList* list = manager.list(itemView.item.list)) {
       for (ADMEntryRef entry : list->entries) {
         const Entry& e = *manager.entry(entry);

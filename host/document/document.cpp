@@ -450,6 +450,7 @@ void Document::deselectAll() {
 }
 
 void Document::beginGesture() {
+  forgetRedo();
   journaling_ = true;
   journal_.clear();
   ++journalMark_;
@@ -605,11 +606,43 @@ void Document::endGesture() {
   journaling_ = false;
 }
 
+Document::Journal Document::invert(Journal step) {
+  journal_ = std::move(step);
+  const std::size_t done = journal_.size();
+  revertJournaled(0);
+  Journal inverse(std::make_move_iterator(journal_.begin() + static_cast<std::ptrdiff_t>(done)),
+                  std::make_move_iterator(journal_.end()));
+  journal_.clear();
+  ++journalMark_;
+  return inverse;
+}
+
 bool Document::undoLastStep() {
   if (history_.empty() || journaling_) return false;
-  revert(history_.back());
+  Journal step = std::move(history_.back());
   history_.pop_back();
+  redo_.push_back(invert(std::move(step)));
   return true;
+}
+
+bool Document::redoLastStep() {
+  if (redo_.empty() || journaling_) return false;
+  Journal step = std::move(redo_.back());
+  redo_.pop_back();
+  history_.push_back(invert(std::move(step)));
+  return true;
+}
+
+void Document::forgetRedo() {
+  // An undone step holds what its gesture created as disposed art (entries kept for a redo);
+  // nothing else refers to it, since every later step was undone before it. Forward order
+  // takes art made inside other new art before its container, as the undo took it out.
+  for (Journal& step : redo_) {
+    for (Entry& entry : step) {
+      if (entry.kind == Entry::Disposed && entry.art->disposed) destroy(*entry.art);
+    }
+  }
+  redo_.clear();
 }
 
 }  // namespace qv::host

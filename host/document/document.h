@@ -246,9 +246,13 @@ class Document {
   void beginEvent();
   void rollbackEvent();
   void endEvent();
-  // Undoes the last history step; false when there is none.
+  // Undoes the last history step and keeps it for redoLastStep; false when there is none.
   bool undoLastStep();
+  // Does again the step undone last; false when there is none. A new gesture forgets the
+  // undone steps.
+  bool redoLastStep();
   std::size_t historySize() const { return history_.size(); }
+  std::size_t redoSize() const { return redo_.size(); }
 
  private:
   // A place in the tree: directly above `below` in `container` (at its bottom when null).
@@ -298,6 +302,10 @@ class Document {
   void revert(Journal& journal);
   // Reverts journal entries from `first` on and journals what the revert changes.
   void revertJournaled(std::size_t first);
+  // Reverts a whole step of one history and returns the step that takes the revert back.
+  Journal invert(Journal step);
+  // Destroys the art only the undone steps kept (what they created, now out of the tree).
+  void forgetRedo();
   // Everything but the tree links and journal mark; without the selection, `to` and its
   // segments are not selected.
   static void copyContent(Art& to, const Art& from, bool withSelection = true);
@@ -314,6 +322,7 @@ class Document {
   // The open journal's mark (Art::journalMark); a new one at every open, revert and close.
   uint64_t journalMark_ = 1;
   std::vector<Journal> history_;
+  std::vector<Journal> redo_;  // undone steps, the last undone at the back
   // The open drag event: where its entries start, and the entries before `obsolete_` that a
   // revert during an event cancelled out (the artwork of mouse down, reached the long way).
   bool inEvent_ = false;

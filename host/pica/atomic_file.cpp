@@ -43,7 +43,7 @@ std::string writeFileAtomically(
   return describe(target, reason);
 }
 
-std::string writeTextFile(const std::filesystem::path& target, std::string_view contents) {
+std::string writeWholeFile(const std::filesystem::path& target, std::string_view contents) {
   return writeFileAtomically(target, [contents](const std::filesystem::path& temporary) {
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) return std::string(std::strerror(errno));

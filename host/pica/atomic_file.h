@@ -15,6 +15,7 @@ std::string writeFileAtomically(
     const std::filesystem::path& target,
     const std::function<std::string(const std::filesystem::path& temporary)>& write);
 
-std::string writeTextFile(const std::filesystem::path& target, std::string_view contents);
+// `contents` as they are, bytes or text.
+std::string writeWholeFile(const std::filesystem::path& target, std::string_view contents);
 
 }  // namespace qv::host

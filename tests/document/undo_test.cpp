@@ -8,6 +8,7 @@
 #include "AIUndo.h"
 #include "document_fixture.h"
 #include "geometry_assertions.h"
+#include "io/json/json_dump.h"
 
 namespace qv::test {
 namespace {
@@ -94,6 +95,52 @@ TEST_F(UndoTest, AtMouseUpTheArtworkIsKeptAsOneHistoryStep) {
   ASSERT_TRUE(doc().undoLastStep());
   expectAsAtMouseDown();
   EXPECT_FALSE(doc().undoLastStep());
+}
+
+// A whole gesture as the host keeps it: one history step.
+TEST_F(UndoTest, RedoDoesAgainWhatUndoTookBackUntilTheNextGesture) {
+  const auto gesture = [this] {
+    beginGesture(GesturePhase::Drag);
+    const AIArtHandle copy = change();
+    // Art made inside art the same gesture made: undone child first, forgotten child first.
+    const AIArtHandle group = doc().create(kGroupArt).handle;
+    AIArtHandle inner = nullptr;
+    EXPECT_EQ(art().DuplicateArt(copy, kPlaceInsideOnTop, group, &inner), kNoErr);
+    doc().endGesture();
+    host().setGesturePhase(GesturePhase::None);
+    return host::io::dumpJsonText(doc());
+  };
+  const std::string start = host::io::dumpJsonText(doc());
+  const std::string first = gesture();
+  doomed_ = kept_;  // the second gesture disposes the first one's moved square
+  const std::string second = gesture();
+  ASSERT_NE(first, second);
+
+  ASSERT_TRUE(doc().undoLastStep());
+  EXPECT_EQ(host::io::dumpJsonText(doc()), first);
+  ASSERT_TRUE(doc().undoLastStep());
+  EXPECT_EQ(host::io::dumpJsonText(doc()), start);
+  EXPECT_FALSE(doc().undoLastStep());
+  ASSERT_EQ(doc().redoSize(), 2u);
+
+  ASSERT_TRUE(doc().redoLastStep());
+  EXPECT_EQ(host::io::dumpJsonText(doc()), first);
+  ASSERT_TRUE(doc().redoLastStep());
+  EXPECT_EQ(host::io::dumpJsonText(doc()), second);
+  EXPECT_FALSE(doc().redoLastStep());
+  // Undo and redo again: the steps stay exact however often they are taken back.
+  ASSERT_TRUE(doc().undoLastStep());
+  ASSERT_TRUE(doc().undoLastStep());
+  ASSERT_TRUE(doc().redoLastStep());
+  EXPECT_EQ(host::io::dumpJsonText(doc()), first);
+
+  // A new gesture forgets the step still undone; the history keeps the one redone.
+  gesture();
+  EXPECT_EQ(doc().redoSize(), 0u);
+  EXPECT_FALSE(doc().redoLastStep());
+  EXPECT_EQ(doc().historySize(), 2u);
+  ASSERT_TRUE(doc().undoLastStep());
+  EXPECT_EQ(host::io::dumpJsonText(doc()), first);
 }
 
 TEST_F(UndoTest, OutsideAGestureNothingChanges) {

@@ -24,31 +24,30 @@ struct ContextRelease {
 constexpr double kMaxSide = 32767;
 }  // namespace
 
-IoResult exportPng(const Document& document, const std::filesystem::path& file,
-                   const PngOptions& options) {
-  IoResult result;
-  auto fail = [&](const std::string& reason) {
-    result.error = "cannot write '" + file.string() + "': " + reason;
-    return result;
-  };
+PngImage renderPng(const Document& document, const PngOptions& options) {
+  PngImage image;
   const double width = document.width() * options.scale;
   const double height = document.height() * options.scale;
   if (!(options.scale > 0) || !(width >= 1 && height >= 1) || width > kMaxSide ||
       height > kMaxSide) {
-    return fail("an image of " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels cannot be made");
+    image.error = "an image of " + std::to_string(width) + " x " + std::to_string(height) +
+                  " pixels cannot be made";
+    return image;
   }
   SvgText svg = exportSvgText(document);
-  result.warnings = std::move(svg.warnings);
+  image.warnings = std::move(svg.warnings);
   std::string error;
   const RsvgDocument drawing = loadRsvg(svg.text, error);
-  if (!drawing) return fail("librsvg cannot read the drawing: " + error);
-
+  if (!drawing) {
+    image.error = "librsvg cannot read the drawing: " + error;
+    return image;
+  }
   const std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(width)),
                                  static_cast<int>(std::ceil(height))));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    return fail(cairo_status_to_string(cairo_surface_status(surface.get())));
+    image.error = cairo_status_to_string(cairo_surface_status(surface.get()));
+    return image;
   }
   {
     const std::unique_ptr<cairo_t, ContextRelease> context(cairo_create(surface.get()));
@@ -59,17 +58,37 @@ IoResult exportPng(const Document& document, const std::filesystem::path& file,
     const RsvgRectangle viewport{0, 0, width, height};
     GError* failure = nullptr;
     if (!rsvg_handle_render_document(drawing.get(), context.get(), &viewport, &failure)) {
-      const std::string reason = failure != nullptr ? failure->message : "drawing failed";
+      image.error = "librsvg cannot draw it: " +
+                    std::string(failure != nullptr ? failure->message : "drawing failed");
       if (failure != nullptr) g_error_free(failure);
-      return fail("librsvg cannot draw it: " + reason);
+      return image;
     }
   }
   cairo_surface_flush(surface.get());
-  result.error = writeFileAtomically(file, [&surface](const std::filesystem::path& temporary) {
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), temporary.c_str());
-    return status == CAIRO_STATUS_SUCCESS ? std::string()
-                                          : std::string(cairo_status_to_string(status));
-  });
+  const cairo_status_t status = cairo_surface_write_to_png_stream(
+      surface.get(),
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &image.bytes);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    image.bytes.clear();
+    image.error = cairo_status_to_string(status);
+  }
+  return image;
+}
+
+IoResult exportPng(const Document& document, const std::filesystem::path& file,
+                   const PngOptions& options) {
+  PngImage image = renderPng(document, options);
+  IoResult result;
+  result.warnings = std::move(image.warnings);
+  if (!image.error.empty()) {
+    result.error = "cannot write '" + file.string() + "': " + image.error;
+    return result;
+  }
+  result.error = writeWholeFile(file, image.bytes);
   return result;
 }
 

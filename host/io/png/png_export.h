@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "io/io_result.h"
 
@@ -13,6 +15,13 @@ struct PngOptions {
   double scale = 1;              // pixels per point; the image is the artboard times this
   bool whiteBackground = false;  // else transparent
 };
+
+struct PngImage {
+  std::string bytes;                  // the PNG file's bytes; empty on error
+  std::vector<std::string> warnings;  // art the SVG could not keep as it is
+  std::string error;                  // why there is no image
+};
+PngImage renderPng(const Document& document, const PngOptions& options = {});
 
 IoResult exportPng(const Document& document, const std::filesystem::path& file,
                    const PngOptions& options = {});

@@ -295,7 +295,7 @@ IoResult exportSvg(const Document& document, const std::filesystem::path& file) 
   SvgText svg = exportSvgText(document);
   IoResult result;
   result.warnings = std::move(svg.warnings);
-  result.error = writeTextFile(file, svg.text);
+  result.error = writeWholeFile(file, svg.text);
   return result;
 }
 

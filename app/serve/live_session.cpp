@@ -1,0 +1,284 @@
+// The page's actions on the host. Each checks what it is given before touching anything, so a
+// refused request leaves the document, the selection and the tool as they were.
+#include "live_session.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "hit_test.h"
+#include "io/import.h"
+#include "io/json/json_dump.h"
+#include "io/png/png_export.h"
+#include "io/svg/svg_export.h"
+#include "page_state.h"
+#include "pica/error_text.h"
+
+namespace qv::app {
+
+namespace {
+
+using nlohmann::json;
+
+// How far from a line or an anchor (in points) a click still picks it.
+constexpr double kPickTolerance = 4;
+// Anchor points the page is sent to draw; more are left out (the selection keeps them).
+constexpr std::size_t kMaxAnchorsShown = 20000;
+
+std::size_t countArt(const host::Document& document) {
+  std::size_t count = 0;
+  document.forEach([&count](const host::Art&) { ++count; });
+  return count;
+}
+
+void selectAnchor(host::Art& path, std::size_t index, bool selected) {
+  if (path.segmentSelection.size() < path.segments.size()) {
+    path.segmentSelection.resize(path.segments.size(),
+                                 path.selected ? kSegmentPointSelected : kSegmentNotSelected);
+  }
+  path.segmentSelection[index] = selected ? kSegmentPointSelected : kSegmentNotSelected;
+}
+
+void clearAnchors(const host::Document& document) {
+  forEachSelectedPath(document, [](host::Art& path) {
+    path.segmentSelection.assign(path.segments.size(), int16_t{kSegmentNotSelected});
+  });
+}
+
+}  // namespace
+
+LiveSession::LiveSession(HostSession session)
+    : session_(std::move(session)), seed_(session_.host->options().seed) {}
+
+AIRealPoint LiveSession::toDocument(AIRealPoint svg) const {
+  if (!std::isfinite(svg.h) || !std::isfinite(svg.v)) {
+    throw RequestError(400, "the point must be two finite numbers");
+  }
+  return {svg.h, document().height() - svg.v};
+}
+
+void LiveSession::refuseDuringDrag(const char* what) const {
+  if (dragging_) {
+    throw RequestError(409, fmt::format("cannot {} while a drag is under way", what));
+  }
+}
+
+json LiveSession::takeAlerts() {
+  json alerts = json::array();
+  const auto& events = host().frontEnd();
+  for (; shown_ < events.size(); ++shown_) {
+    const host::FrontEndEvent& event = events[shown_];
+    if (event.kind == host::FrontEndKind::Cursor) continue;
+    alerts.push_back({{"kind", event.kind == host::FrontEndKind::ErrorAlert ? "error" : "about"},
+                      {"plugin", event.module != nullptr ? event.module->name() : "qvhost"},
+                      {"title", event.title},
+                      {"text", event.text}});
+  }
+  if (!moduleError_.empty()) {
+    alerts.push_back(
+        {{"kind", "error"}, {"plugin", "qvhost"}, {"title", ""}, {"text", moduleError_}});
+    moduleError_.clear();
+  }
+  return alerts;
+}
+
+json LiveSession::currentToolNumber() const {
+  for (const host::Tool& tool : host().tools().tools()) {
+    if (tool_ != nullptr && tool.owner == tool_) return tool.number;
+  }
+  return nullptr;
+}
+
+json LiveSession::state() {
+  const host::Document& doc = document();
+  json about = json::array();
+  for (AIMenuItemHandle entry : aboutEntries(host())) {
+    const host::MenuItem* item = host().menus().item(entry);
+    about.push_back({{"text", item->text},
+                     {"plugin", item->owner != nullptr ? item->owner->name() : "qvhost"}});
+  }
+  return {{"document",
+           {{"width", doc.width()},
+            {"height", doc.height()},
+            {"objects", countArt(doc)},
+            {"undo", doc.historySize()},
+            {"redo", doc.redoSize()},
+            {"dragging", dragging_}}},
+          {"svg", svgText()},
+          {"selection", selectionJson(doc, kMaxAnchorsShown)},
+          {"tools", toolsJson(host())},
+          {"tool", currentToolNumber()},
+          {"palette", paletteJson(host(), tool_)},
+          {"about", std::move(about)},
+          {"seed", seed_},
+          {"pressure", host().options().systemHasPressure},
+          {"alerts", takeAlerts()}};
+}
+
+void LiveSession::clickSelect(SelectionTool tool, AIRealPoint point, bool extend) {
+  refuseDuringDrag("change the selection");
+  const AIRealPoint at = toDocument(point);
+  host::Document& doc = document();
+  if (tool == SelectionTool::Objects) {
+    host::Art* art = topArtAt(doc, at, kPickTolerance);
+    if (!extend) doc.deselectAll();
+    if (art != nullptr) doc.select(*art, extend ? !art->selected : true);
+    return;
+  }
+  const std::optional<AnchorRef> anchor = anchorAt(doc, at, kPickTolerance);
+  if (!extend) clearAnchors(doc);
+  if (anchor) {
+    const bool on = anchor->path->segmentSelected(anchor->index) == kSegmentPointSelected;
+    selectAnchor(*anchor->path, anchor->index, extend ? !on : true);
+  }
+}
+
+void LiveSession::marqueeSelect(SelectionTool tool, AIRealPoint from, AIRealPoint to, bool extend) {
+  refuseDuringDrag("change the selection");
+  const AIRealPoint a = toDocument(from);
+  const AIRealPoint b = toDocument(to);
+  const AIRealRect rect{std::min(a.h, b.h), std::max(a.v, b.v), std::max(a.h, b.h),
+                        std::min(a.v, b.v)};
+  host::Document& doc = document();
+  if (tool == SelectionTool::Objects) {
+    const std::vector<host::Art*> found = topArtMeeting(doc, rect);
+    if (!extend) doc.deselectAll();
+    for (host::Art* art : found) doc.select(*art, true);
+    return;
+  }
+  const std::vector<AnchorRef> found = anchorsIn(doc, rect);
+  if (!extend) clearAnchors(doc);
+  for (const AnchorRef& anchor : found) selectAnchor(*anchor.path, anchor.index, true);
+}
+
+void LiveSession::chooseTool(int32_t number) {
+  refuseDuringDrag("switch tools");
+  const auto& tools = host().tools().tools();
+  const auto it = std::find_if(tools.begin(), tools.end(),
+                               [number](const host::Tool& t) { return t.number == number; });
+  if (it == tools.end()) throw RequestError(404, fmt::format("there is no tool {}", number));
+  host::PluginModule* module = host().find(it->owner->name());
+  if (module == nullptr || module->state != host::ModuleState::Running) {
+    throw RequestError(409, it->owner->name() + " is not running");
+  }
+  if (tool_ != nullptr && tool_ != module) host().sendTool(*tool_, kSelectorAIDeselectTool);
+  tool_ = module;
+  const SPErr error = host().sendTool(*module, kSelectorAISelectTool);
+  if (error != kNoErr) {
+    moduleError_ =
+        fmt::format("{} answered {} when selected", module->name(), host::describeError(error));
+  }
+}
+
+void LiveSession::changeControl(int32_t itemID, const host::adm::ControlInput& input) {
+  if (tool_ == nullptr) throw RequestError(409, "no tool is selected");
+  const auto dialogs = host().dialogs().dialogsOf(tool_);
+  if (dialogs.empty()) throw RequestError(409, tool_->name() + " has no options palette");
+  const host::adm::ChangeResult result =
+      host::adm::changeControl(host(), dialogs.front(), itemID, input);
+  if (!result.ok()) {
+    throw RequestError(result.item == nullptr ? 404 : 400, result.error);
+  }
+}
+
+void LiveSession::mouse(MousePhase phase, const PointerInput& input) {
+  if (tool_ == nullptr) throw RequestError(409, "no tool is selected");
+  if (input.pressure < 0 || input.pressure > kAIMaxToolPressure) {
+    throw RequestError(400, "pressure must be 0 to 255");
+  }
+  const host::DragEvent event{toDocument(input.point), input.modifiers,
+                              static_cast<AIToolPressure>(input.pressure)};
+  if (phase != MousePhase::Down && !dragging_) {
+    throw RequestError(409, "no drag is under way: a drag starts with a mouse down");
+  }
+  if (phase == MousePhase::Down && dragging_) {
+    // The page lost the pointer before its mouse up: end that drag where it was first.
+    mouse(MousePhase::Up, last_);
+  }
+  SPErr error = kNoErr;
+  const char* what = "";
+  switch (phase) {
+    case MousePhase::Down:
+      dragging_ = true;
+      what = "mouse down";
+      error = host().mouseDown(*tool_, event);
+      break;
+    case MousePhase::Drag:
+      what = "a drag event";
+      error = host().mouseDrag(*tool_, event);
+      break;
+    case MousePhase::Up:
+      dragging_ = false;
+      what = "mouse up";
+      error = host().mouseUp(*tool_, event);
+      break;
+  }
+  last_ = input;
+  if (error != kNoErr) {
+    moduleError_ =
+        fmt::format("{} answered {} at {}", tool_->name(), host::describeError(error), what);
+  }
+}
+
+void LiveSession::undo() {
+  refuseDuringDrag("undo");
+  if (!document().undoLastStep()) throw RequestError(409, "there is nothing to undo");
+}
+
+void LiveSession::redo() {
+  refuseDuringDrag("redo");
+  if (!document().redoLastStep()) throw RequestError(409, "there is nothing to redo");
+}
+
+void LiveSession::open(std::string_view svgText) {
+  refuseDuringDrag("open a document");
+  host::io::ImportResult result;
+  try {
+    result = host::io::importSvgText(svgText);
+  } catch (const std::bad_alloc&) {
+    throw RequestError(413, "the drawing is too large to open (out of memory)");
+  }
+  if (!result.ok()) throw RequestError(400, result.error);
+  host().setDocument(std::move(result.document));
+}
+
+void LiveSession::setSeed(uint32_t seed) {
+  seed_ = seed;
+  host().seedRandom(seed);
+}
+
+void LiveSession::pickAbout(std::size_t index) {
+  refuseDuringDrag("open an about box");
+  const std::vector<AIMenuItemHandle> entries = aboutEntries(host());
+  if (index >= entries.size()) {
+    throw RequestError(404, fmt::format("the About menu has no entry {}", index));
+  }
+  const SPErr error = host().pickMenuItem(entries[index]);
+  if (error != kNoErr) {
+    moduleError_ = fmt::format("the About entry answered {}", host::describeError(error));
+  }
+}
+
+std::string LiveSession::svgText() const { return host::io::exportSvgText(document()).text; }
+
+std::string LiveSession::pngBytes() const {
+  host::io::PngImage image = host::io::renderPng(document(), {1, true});
+  if (!image.error.empty()) throw RequestError(409, "no PNG can be made: " + image.error);
+  return std::move(image.bytes);
+}
+
+std::string LiveSession::jsonText() const { return host::io::dumpJsonText(document()); }
+
+std::string LiveSession::toolIcon(int32_t number) const {
+  for (const host::Tool& tool : host().tools().tools()) {
+    if (tool.number != number) continue;
+    const host::Icon* icon = host().icons().find(tool.icon);
+    if (icon == nullptr || icon->type != kADMPNGIconType) return {};
+    return {icon->bytes.begin(), icon->bytes.end()};
+  }
+  return {};
+}
+
+}  // namespace qv::app

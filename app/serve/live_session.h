@@ -1,0 +1,90 @@
+// One document open in the page, and what a person does to it there: select with the host's own
+// tools, pick a plug-in tool, change its palette, drag, undo and redo, open and download, pick
+// an About entry. Every action goes through the host as the platform would drive the modules;
+// a request that cannot be carried out throws RequestError and leaves the document as it was.
+// Not thread-safe: the server calls it under one lock.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "app/host_session.h"
+#include "shell/control_change.h"
+
+namespace qv::app {
+
+// A request the session refuses: `status` is the HTTP status that says why (400 malformed,
+// 404 unknown, 409 not now).
+struct RequestError : std::runtime_error {
+  RequestError(int code, const std::string& message) : std::runtime_error(message), status(code) {}
+  int status;
+};
+
+enum class MousePhase { Down, Drag, Up };
+
+// A pointer position as the page sends it: SVG user units (y down), keys, pen pressure 0-255.
+struct PointerInput {
+  AIRealPoint point{};
+  int32_t modifiers = 0;
+  int32_t pressure = 0;
+};
+
+// Which set of anchor points or art a selection click or marquee changes.
+enum class SelectionTool { Objects, Points };
+
+class LiveSession {
+ public:
+  explicit LiveSession(HostSession session);
+
+  // Everything the page draws: the document's SVG and size, selection, tools, the current
+  // tool's palette, undo depth, About entries, and the alerts shown since the last answer.
+  nlohmann::json state();
+
+  // A click at `point` (SVG units): the art or anchor under it alone, or added or taken away
+  // with `extend` (Shift); nothing there clears the selection unless extending.
+  void clickSelect(SelectionTool tool, AIRealPoint point, bool extend);
+  // A marquee from corner to corner (SVG units).
+  void marqueeSelect(SelectionTool tool, AIRealPoint from, AIRealPoint to, bool extend);
+
+  // Selects plug-in tool `number` (the host's tool number), deselecting the one before.
+  void chooseTool(int32_t number);
+  // Changes control `itemID` of the current tool's palette as a person would.
+  void changeControl(int32_t itemID, const host::adm::ControlInput& input);
+  // One pointer event of a drag with the current tool.
+  void mouse(MousePhase phase, const PointerInput& input);
+
+  void undo();
+  void redo();
+  // Replaces the document by SVG text; unreadable text changes nothing.
+  void open(std::string_view svgText);
+  void setSeed(uint32_t seed);
+  // Picks entry `index` of the About menu (as listed in state()).
+  void pickAbout(std::size_t index);
+
+  std::string svgText() const;
+  std::string pngBytes() const;
+  std::string jsonText() const;
+  // The PNG bytes of tool `number`'s icon; empty when it has none the page can show.
+  std::string toolIcon(int32_t number) const;
+
+ private:
+  host::Host& host() const { return *session_.host; }
+  host::Document& document() const { return host().document(); }
+  AIRealPoint toDocument(AIRealPoint svg) const;
+  void refuseDuringDrag(const char* what) const;
+  nlohmann::json takeAlerts();
+  nlohmann::json currentToolNumber() const;
+
+  HostSession session_;
+  host::PluginModule* tool_ = nullptr;
+  bool dragging_ = false;
+  PointerInput last_{};  // the last pointer event of the drag under way
+  uint32_t seed_;
+  std::string moduleError_;  // a module's error answer, shown with the alerts
+  std::size_t shown_ = 0;
+};
+
+}  // namespace qv::app
