@@ -2,10 +2,12 @@
 # Sets up a fresh machine and runs the whole test suite: once in the optimised build, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows builds (x64 tests run
 # under Wine; the x86 DLLs are checked without running them, against the x64 ones, so x64
-# comes first); then checks that a plain Release configure builds.
+# comes first); then checks that a plain Release configure builds. The page's browser tests
+# run in the default and asan presets, with the npm packages pinned in tests/page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+(cd tests/page && npm ci --no-audit --no-fund --loglevel=error)
 for preset in default asan windows-x64 windows-x86; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null

@@ -1,0 +1,345 @@
+// The page's API against a real server on an ephemeral port, driven as the page drives it:
+// selection by clicks and marquees, tools, palette changes, drags, undo and redo, opening and
+// downloading. Every refused request must leave the document exactly as it was.
+#include "serve/page_server.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "fault_injection.h"
+
+namespace qv::app {
+namespace {
+
+using nlohmann::json;
+
+// A square, a rectangle with a hole (even-odd), and an open stroke; SVG units, 400 x 300.
+constexpr const char* kDrawing =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">
+  <rect id="square" x="40" y="40" width="40" height="40" fill="#d33"/>
+  <path id="frame" d="M 200 40 L 300 40 L 300 140 L 200 140 Z M 220 60 L 280 60 L 280 120 L 220 120 Z"
+        fill="#36c" fill-rule="evenodd"/>
+  <path id="line" d="M 40 200 L 160 200" fill="none" stroke="#393" stroke-width="1"/>
+</svg>)";
+
+class PageServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<LiveSession>(startHost(QV_PLUGINS_DIR));
+    server_ = std::make_unique<PageServer>(*session_);
+    ASSERT_EQ(server_->bind(0), "");
+    thread_ = std::thread([this] { server_->run(); });
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+    client_->set_default_headers({{"Origin", server_->origin()}});
+    ASSERT_EQ(post("/api/open", kDrawing, "image/svg+xml").status, 200);
+  }
+  void TearDown() override {
+    server_->stop();
+    thread_.join();
+  }
+
+  struct Answer {
+    int status = 0;
+    json body;
+  };
+  Answer post(const std::string& path, const std::string& body,
+              const char* type = "application/json") {
+    const httplib::Result result = client_->Post(path.c_str(), body, type);
+    if (!result) return {};
+    return {result->status, json::parse(result->body, nullptr, false)};
+  }
+  Answer post(const std::string& path, const json& body) { return post(path, body.dump()); }
+  std::string get(const std::string& path) {
+    const httplib::Result result = client_->Get(path.c_str());
+    return result ? result->body : std::string();
+  }
+  json document() { return json::parse(get("/api/document.json")); }
+  static std::size_t count(const json& state) { return state["document"]["objects"]; }
+  std::vector<std::string> selectedIds() {
+    std::vector<std::string> ids;
+    const json drawing = document();
+    for (const json& art : drawing["layers"][0]["art"]) {
+      if (art["selected"]) ids.push_back(art["id"]);
+    }
+    return ids;
+  }
+  void drag(std::vector<std::array<double, 2>> points, int modifiers = 0) {
+    ASSERT_EQ(post("/api/mouse", json{{"phase", "down"}, {"point", points.front()}}).status, 200);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      ASSERT_EQ(post("/api/mouse",
+                     json{{"phase", "drag"}, {"point", points[i]}, {"modifiers", modifiers}})
+                    .status,
+                200);
+    }
+    ASSERT_EQ(post("/api/mouse", json{{"phase", "up"}, {"point", points.back()}}).status, 200);
+  }
+  int toolNumber(const std::string& plugin) {
+    const json state = json::parse(get("/api/state"));
+    for (const json& tool : state["tools"]) {
+      if (tool["plugin"] == plugin) return tool["number"];
+    }
+    ADD_FAILURE() << "no tool of " << plugin;
+    return -1;
+  }
+
+  std::unique_ptr<LiveSession> session_;
+  std::unique_ptr<PageServer> server_;
+  std::thread thread_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(PageServerTest, ClicksAndMarqueesSelectWhatCairoSeesUnderThePointer) {
+  struct Case {
+    const char* what;
+    json request;
+    std::vector<std::string> selected;
+  };
+  const Case cases[] = {
+      {"inside the square", {{"point", {60, 60}}}, {"square"}},
+      {"Shift adds the frame's ring",
+       {{"point", {205, 50}}, {"extend", true}},
+       {"square", "frame"}},
+      {"Shift again takes the square away", {{"point", {60, 60}}, {"extend", true}}, {"frame"}},
+      {"the frame's hole is not the frame", {{"point", {250, 90}}}, {}},
+      {"a thin line within the pick distance", {{"point", {100, 203}}}, {"line"}},
+      {"past the line's end", {{"point", {170, 200}}}, {}},
+      {"a marquee touching the square and the line",
+       {{"from", {0, 70}}, {"to", {50, 210}}},
+       {"square", "line"}},
+  };
+  for (const Case& c : cases) {
+    json request = c.request;
+    request["tool"] = "objects";
+    ASSERT_EQ(post("/api/select", request).status, 200) << c.what;
+    EXPECT_EQ(selectedIds(), c.selected) << c.what;
+  }
+}
+
+TEST_F(PageServerTest, DirectSelectionPicksAnchorsOfSelectedPathsOnly) {
+  const auto anchors = [this] {
+    std::vector<bool> on;
+    const json state = json::parse(get("/api/state"));
+    for (const json& anchor : state["selection"]["anchors"]) {
+      on.push_back(anchor[2]);
+    }
+    return on;
+  };
+  ASSERT_EQ(post("/api/select", json{{"tool", "points"}, {"point", {40, 40}}}).status, 200);
+  EXPECT_TRUE(anchors().empty()) << "no path is selected yet";
+  ASSERT_EQ(post("/api/select", json{{"tool", "objects"}, {"point", {60, 60}}}).status, 200);
+  EXPECT_EQ(anchors(), std::vector<bool>(4, true));
+  ASSERT_EQ(post("/api/select", json{{"tool", "points"}, {"point", {41, 42}}}).status, 200);
+  EXPECT_EQ(anchors(), (std::vector<bool>{true, false, false, false}));
+  ASSERT_EQ(
+      post("/api/select", json{{"tool", "points"}, {"point", {80, 80}}, {"extend", true}}).status,
+      200);
+  EXPECT_EQ(anchors(), (std::vector<bool>{true, false, true, false}));
+  ASSERT_EQ(
+      post("/api/select", json{{"tool", "points"}, {"from", {70, 30}}, {"to", {90, 50}}}).status,
+      200);
+  EXPECT_EQ(anchors(), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(PageServerTest, AGridDragThroughThePaletteIsOneStepThatUndoesAndRedoes) {
+  ASSERT_EQ(post("/api/select", json{{"tool", "objects"}, {"point", {60, 60}}}).status, 200);
+  const Answer chosen = post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}});
+  ASSERT_EQ(chosen.status, 200);
+  EXPECT_EQ(chosen.body["palette"]["title"], "TESSALY1 - GRID TOOL");
+  ASSERT_EQ(post("/api/control", json{{"item", 20}, {"value", 3}}).status, 200);
+  const Answer set = post("/api/control", json{{"item", 21}, {"value", 2}});
+  ASSERT_EQ(set.status, 200);
+  for (const json& item : set.body["palette"]["items"]) {
+    if (item["id"] == 21) {
+      EXPECT_EQ(item["value"], 2);
+    }
+  }
+  const json before = document();
+  const std::size_t objects = count(json::parse(get("/api/state")));
+  drag({{60, 60}, {100, 80}, {160, 120}});
+  const Answer state = post("/api/undo", json::object());
+  ASSERT_EQ(state.status, 200);
+  EXPECT_EQ(document(), before);
+  EXPECT_EQ(state.body["document"]["redo"], 1);
+  const Answer redone = post("/api/redo", json::object());
+  ASSERT_EQ(redone.status, 200);
+  EXPECT_EQ(count(redone.body), objects + 5) << "a 3 x 2 grid: the square and five copies";
+  EXPECT_NE(redone.body["svg"].get<std::string>().find("<svg"), std::string::npos);
+}
+
+TEST_F(PageServerTest, RefusedRequestsSayWhyAndChangeNothing) {
+  ASSERT_EQ(post("/api/select", json{{"tool", "objects"}, {"point", {60, 60}}}).status, 200);
+  const json before = document();
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string body;
+    httplib::Headers headers;
+    int status;
+    const char* message;
+  };
+  const std::string port = std::to_string(server_->port());
+  const Case cases[] = {
+      {"another host name",
+       "/api/undo",
+       "{}",
+       {{"Host", "localhost:" + port}},
+       421,
+       "only requests to 127.0.0.1"},
+      {"no origin", "/api/undo", "{}", {{"Origin", ""}}, 403, "only from the page"},
+      {"another site",
+       "/api/tool",
+       R"({"number": 0})",
+       {{"Origin", "http://evil.example"}},
+       403,
+       "only from the page"},
+      {"malformed JSON", "/api/tool", "{number", {}, 400, "not JSON"},
+      {"not an object", "/api/tool", "[1]", {}, 400, "must be a JSON object"},
+      {"an unknown tool", "/api/tool", R"({"number": 99})", {}, 404, "no tool 99"},
+      {"no tool yet", "/api/control", R"({"item": 20, "value": 3})", {}, 409, "no tool"},
+      {"a drag before a tool",
+       "/api/mouse",
+       R"({"phase": "drag", "point": [1, 2]})",
+       {},
+       409,
+       "no tool"},
+      {"a point that is no point",
+       "/api/select",
+       R"({"tool": "objects", "point": [1]})",
+       {},
+       400,
+       "[x, y]"},
+      {"an unknown selection tool",
+       "/api/select",
+       R"({"tool": "lasso", "point": [1, 2]})",
+       {},
+       400,
+       "\"objects\" or \"points\""},
+      {"an unreadable SVG", "/api/open", "<svg><rect></svg", {}, 400, "malformed XML"},
+      {"a body over the limit", "/api/seed", std::string(70000, ' '), {}, 413, "larger than"},
+      {"an About entry that is not there",
+       "/api/about",
+       R"({"index": 40})",
+       {},
+       404,
+       "no entry 40"},
+      {"nothing to redo", "/api/redo", "{}", {}, 409, "nothing to redo"},
+      {"an unknown page", "/api/nothing", "{}", {}, 404, ""},
+  };
+  for (const Case& c : cases) {
+    httplib::Headers headers = {{"Origin", server_->origin()}};
+    for (const auto& [key, value] : c.headers) {
+      headers.erase(key);
+      if (!value.empty()) headers.emplace(key, value);
+    }
+    const char* type = c.path == "/api/open" ? "image/svg+xml" : "application/json";
+    httplib::Client plain("127.0.0.1", server_->port());
+    const httplib::Result result = plain.Post(c.path.c_str(), headers, c.body, type);
+    ASSERT_TRUE(result) << c.what;
+    EXPECT_EQ(result->status, c.status) << c.what << ": " << result->body;
+    const json body = json::parse(result->body, nullptr, false);
+    ASSERT_TRUE(body.is_object() && body.contains("error")) << c.what << ": " << result->body;
+    EXPECT_NE(body["error"].get<std::string>().find(c.message), std::string::npos)
+        << c.what << ": " << body["error"];
+  }
+  EXPECT_EQ(document(), before);
+
+  // With a tool: what only makes sense inside a drag, or not during one.
+  ASSERT_EQ(post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}}).status, 200);
+  const json chosen = document();
+  struct ToolCase {
+    const char* what;
+    std::string path;
+    json body;
+    int status;
+    const char* message;
+  };
+  const ToolCase toolCases[] = {
+      {"a drag without a mouse down",
+       "/api/mouse",
+       {{"phase", "drag"}, {"point", {1, 2}}},
+       409,
+       "starts with a mouse down"},
+      {"a mouse up without a mouse down",
+       "/api/mouse",
+       {{"phase", "up"}, {"point", {1, 2}}},
+       409,
+       "starts with a mouse down"},
+      {"an unknown phase", "/api/mouse", {{"phase", "hover"}, {"point", {1, 2}}}, 400, "phase"},
+      {"pressure out of range",
+       "/api/mouse",
+       {{"phase", "down"}, {"point", {1, 2}}, {"pressure", 300}},
+       400,
+       "pressure"},
+      {"an unknown control", "/api/control", {{"item", 9999}, {"value", 1}}, 404, "9999"},
+      {"a tick for a spin edit", "/api/control", {{"item", 20}, {"value", true}}, 400, ""},
+      {"a hidden control", "/api/control", {{"item", 207}, {"value", 3}}, 400, "hidden"},
+  };
+  for (const ToolCase& c : toolCases) {
+    const Answer answer = post(c.path, c.body);
+    EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body;
+    EXPECT_NE(answer.body.value("error", "").find(c.message), std::string::npos)
+        << c.what << ": " << answer.body;
+  }
+  EXPECT_EQ(document(), chosen);
+
+  // During a drag, nothing else may change the document under the tool.
+  ASSERT_EQ(post("/api/mouse", json{{"phase", "down"}, {"point", {60, 60}}}).status, 200);
+  const std::pair<const char*, std::string> during[] = {
+      {"/api/undo", "{}"},
+      {"/api/tool", json{{"number", 0}}.dump()},
+      {"/api/select", json{{"tool", "objects"}, {"point", {250, 90}}}.dump()},
+      {"/api/open", kDrawing},
+  };
+  for (const auto& [path, body] : during) {
+    const Answer answer = post(path, body);
+    EXPECT_EQ(answer.status, 409) << path << ": " << answer.body;
+  }
+  ASSERT_EQ(post("/api/mouse", json{{"phase", "up"}, {"point", {60, 60}}}).status, 200);
+}
+
+TEST_F(PageServerTest, AModuleErrorIsShownAsAnAlertAndTheServerKeepsServing) {
+  ASSERT_EQ(post("/api/select", json{{"tool", "objects"}, {"point", {60, 60}}}).status, 200);
+  ASSERT_EQ(post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}}).status, 200);
+  ASSERT_EQ(post("/api/mouse", json{{"phase", "down"}, {"point", {60, 60}}}).status, 200);
+  const json before = document();
+  Answer failed;
+  {
+    const test::InjectedFailure failure("AI Document Suite", "GetDocumentSize",
+                                        QV_FOURCC('F', 'A', 'I', 'L'));
+    failed = post("/api/mouse", json{{"phase", "drag"}, {"point", {160, 120}}});
+  }
+  ASSERT_EQ(failed.status, 200);
+  ASSERT_FALSE(failed.body["alerts"].empty());
+  EXPECT_EQ(failed.body["alerts"].back()["kind"], "error");
+  EXPECT_EQ(document(), before) << "the failed event is rolled back";
+  const Answer next = post("/api/mouse", json{{"phase", "drag"}, {"point", {160, 120}}});
+  ASSERT_EQ(next.status, 200);
+  EXPECT_GT(count(next.body), count(failed.body)) << "the next event works";
+  EXPECT_TRUE(next.body["alerts"].empty()) << "each alert is shown once";
+  ASSERT_EQ(post("/api/mouse", json{{"phase", "up"}, {"point", {160, 120}}}).status, 200);
+}
+
+TEST_F(PageServerTest, ThePageAndTheDownloadsAreServed) {
+  const httplib::Result page = client_->Get("/");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_NE(page->body.find("/app.js"), std::string::npos);
+  EXPECT_NE(page->get_header_value("Content-Security-Policy").find("default-src 'none'"),
+            std::string::npos);
+  for (const char* file : {"/app.js", "/app.css"}) {
+    const httplib::Result result = client_->Get(file);
+    ASSERT_TRUE(result) << file;
+    EXPECT_EQ(result->status, 200) << file;
+  }
+  EXPECT_EQ(get("/api/document.svg").rfind("<?xml", 0), 0u);
+  EXPECT_EQ(get("/api/document.png").substr(1, 3), "PNG");
+  EXPECT_EQ(document()["format"], "qv-document");
+  const httplib::Result icon = client_->Get(
+      ("/api/tools/" + std::to_string(toolNumber("QV17_Pivora")) + "/icon.png").c_str());
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->get_header_value("Content-Type"), "image/png");
+}
+
+}  // namespace
+}  // namespace qv::app
