@@ -322,7 +322,14 @@ Art& Document::makeEnvelope(Art& member, Art& shape) {
 Art* Document::below(const Art& art) const { return art.below; }
 
 void Document::destroy(Art& art) {
-  while (!art.children.empty()) destroy(*art.children.back());
+  // Children first, each out of this art's list: disposed with their container, they are still
+  // in it.
+  while (!art.children.empty()) {
+    Art& child = *art.children.back();
+    art.children.remove(child);
+    child.disposed = true;
+    destroy(child);
+  }
   if (!art.disposed) detach(art);
   art_.release(art);
 }

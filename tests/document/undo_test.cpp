@@ -6,6 +6,7 @@
 #include "AILayer.h"
 #include "AITransformArt.h"
 #include "AIUndo.h"
+#include "art_builders.h"
 #include "document_fixture.h"
 #include "geometry_assertions.h"
 #include "io/json/json_dump.h"
@@ -141,6 +142,28 @@ TEST_F(UndoTest, RedoDoesAgainWhatUndoTookBackUntilTheNextGesture) {
   EXPECT_EQ(doc().historySize(), 2u);
   ASSERT_TRUE(doc().undoLastStep());
   EXPECT_EQ(host::io::dumpJsonText(doc()), first);
+}
+
+// A drag event whose UndoChanges takes back the copies the event before made, as every copy tool
+// without Trail does: copies with children (a compound path) go for good at the event's end.
+TEST_F(UndoTest, CopiesWithChildrenThatANewEventTakesBackAreDroppedWhole) {
+  host::Art& compound = addCompound(doc(), {0, 20}, 50, 10);
+  const std::string start = host::io::dumpJsonText(doc());
+  beginGesture(GesturePhase::Drag);
+  for (int event = 0; event < 3; ++event) {
+    doc().beginEvent();
+    ASSERT_EQ(undo().UndoChanges(), kNoErr);
+    AIArtHandle copy = nullptr;
+    ASSERT_EQ(art().DuplicateArt(compound.handle, kPlaceAboveAll, nullptr, &copy), kNoErr);
+    doc().endEvent();
+  }
+  doc().beginEvent();
+  ASSERT_EQ(undo().UndoChanges(), kNoErr);
+  doc().rollbackEvent();  // a failed event brings the last copy back
+  doc().endGesture();
+  host().setGesturePhase(GesturePhase::None);
+  ASSERT_TRUE(doc().undoLastStep());
+  EXPECT_EQ(host::io::dumpJsonText(doc()), start);
 }
 
 TEST_F(UndoTest, OutsideAGestureNothingChanges) {
