@@ -15,6 +15,7 @@
 
 #include "art_builders.h"
 #include "gesture_replay.h"
+#include "host_calls.h"
 #include "pica/call_sites.h"
 #include "pica/error_text.h"
 
@@ -127,14 +128,6 @@ std::set<uint64_t> occurrences(uint64_t calls, Sampling how) {
   return picked;
 }
 
-// Calls that give something back to the host: when one fails, the host keeps what it was given.
-bool releases(const std::string& call) {
-  for (const char* verb : {"Dispose", "Free", "Release"}) {
-    if (call.find(verb) != std::string::npos) return true;
-  }
-  return false;
-}
-
 struct Site {
   std::string suite;
   std::string call;
@@ -201,7 +194,7 @@ TEST(FaultSweep, EveryFailingCallOfEveryModeKeepsTheDocumentAndTheUndoExact) {
           // A host that refuses to free something still holds it; anything else the module
           // took during the gesture it gives back.
           const host::Holdings held = replay.host().holdings(replay.module());
-          if (releases(site.call)) {
+          if (givesBack(site.call)) {
             keptByHost.handles += held.handles - baseline.handles;
             keptByHost.strings += held.strings - baseline.strings;
             keptByHost.blocks += held.blocks - baseline.blocks;
