@@ -12,7 +12,7 @@ cmake --build --preset fuzz
 mkdir -p build/fuzz/findings
 # The renderer's font caches live for the process, as in the sanitizer test run.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-for target in svg_import json_read script resources; do
+for target in svg_import json_read script resources message_order; do
   echo "== fuzz $target for ${seconds}s =="
   work="build/fuzz/corpus-$target"
   rm -rf "$work"

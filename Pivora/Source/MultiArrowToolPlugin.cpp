@@ -62,6 +62,14 @@ ASErr MultiArrowToolPlugin::ShutdownPlugin(SPInterfaceMessage* message) {
   return Plugin::ShutdownPlugin(message);
 }
 
+ASErr MultiArrowToolPlugin::UnloadPlugin(SPInterfaceMessage* message) {
+  // The snapshot of a gesture still under way goes back before the suites do: the code may be
+  // unloaded with the variable that holds it, and without the memory suite it cannot be given
+  // back later. Drags that follow (after a reload) find no snapshot and make nothing.
+  if (sAIMdMemory != nullptr) pivora::ReleaseSnapshot();
+  return Plugin::UnloadPlugin(message);
+}
+
 ASErr MultiArrowToolPlugin::Message(const char* caller, const char* selector, void* message) {
   return GuardedMessage(caller, selector, message);
 }

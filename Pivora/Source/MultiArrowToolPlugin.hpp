@@ -18,6 +18,7 @@ class MultiArrowToolPlugin : public Plugin {
 
   ASErr StartupPlugin(SPInterfaceMessage* message) override;
   ASErr ShutdownPlugin(SPInterfaceMessage* message) override;
+  ASErr UnloadPlugin(SPInterfaceMessage* message) override;
   ASErr Message(const char* caller, const char* selector, void* message) override;
   ASErr GoMenuItem(AIMenuMessage* message) override;
   ASErr TrackToolCursor(AIToolMessage* message) override;

@@ -65,6 +65,9 @@ AIErr tooldrag(AIRealPoint cursor, AIToolPressure pressure) {
   endPoint = cursor;
 
   if (objectcount > kMaxSnapshotObjects) return kNoErr;
+  // A drag with no snapshot held (none since the last mouse up, or one given back at a
+  // shutdown) has nothing to copy: the count of the last snapshot no longer has its handles.
+  if (matches == nullptr && objectcount > 0) return kNoErr;
   context.swatchCount = sAISwatchList->CountSwatches(nullptr);
 
   if (layer) {

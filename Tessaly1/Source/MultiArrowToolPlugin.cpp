@@ -48,6 +48,21 @@ ASErr MultiArrowToolPlugin::StartupPlugin(SPInterfaceMessage* message) {
   return AddAboutMenu(message, kAboutEntry, &aboutMenuItem);
 }
 
+ASErr MultiArrowToolPlugin::ShutdownPlugin(SPInterfaceMessage* message) {
+  // A gesture cut short (no mouse up before the shutdown) still gives its selection snapshot
+  // back, while the suites are held (an unloaded module holds none).
+  if (sAIMdMemory != nullptr) ornix::ReleaseSelection();
+  return Plugin::ShutdownPlugin(message);
+}
+
+ASErr MultiArrowToolPlugin::UnloadPlugin(SPInterfaceMessage* message) {
+  // The snapshot of a gesture still under way goes back before the suites do: the code may be
+  // unloaded with the variable that holds it, and without the memory suite it cannot be given
+  // back later. Drags that follow (after a reload) find no snapshot and make nothing.
+  if (sAIMdMemory != nullptr) ornix::ReleaseSelection();
+  return Plugin::UnloadPlugin(message);
+}
+
 ASErr MultiArrowToolPlugin::Message(const char* caller, const char* selector, void* message) {
   return GuardedMessage(caller, selector, message);
 }

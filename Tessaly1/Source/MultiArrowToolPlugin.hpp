@@ -16,6 +16,8 @@ class MultiArrowToolPlugin : public Plugin {
   ~MultiArrowToolPlugin() override;
 
   ASErr StartupPlugin(SPInterfaceMessage* message) override;
+  ASErr ShutdownPlugin(SPInterfaceMessage* message) override;
+  ASErr UnloadPlugin(SPInterfaceMessage* message) override;
   ASErr Message(const char* caller, const char* selector, void* message) override;
   ASErr GoMenuItem(AIMenuMessage* message) override;
   ASErr TrackToolCursor(AIToolMessage* message) override;
