@@ -27,9 +27,14 @@ function(qv_add_plugin target)
     target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++
       -Wl,--no-undefined $<$<CONFIG:Release>:-s>)
   else()
-    target_compile_options(${target} PRIVATE -fno-gnu-unique -fno-lifetime-dse)
+    # (Both are GCC's; clang makes neither unique symbols nor lifetime dead-store removals.)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>
+                                             $<$<CXX_COMPILER_ID:GNU>:-fno-lifetime-dse>)
+    # Instrumented for fuzzing, a module takes the sanitizer and coverage runtime from the
+    # executable that loads it.
     target_link_options(${target} PRIVATE
-      -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.version -Wl,--no-undefined)
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.version
+      $<$<NOT:$<BOOL:${QV_FUZZ}>>:-Wl,--no-undefined>)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
       ${PROJECT_SOURCE_DIR}/cmake/plugin.version)
   endif()
