@@ -613,32 +613,24 @@ void Document::endGesture() {
   journaling_ = false;
 }
 
-Document::Journal Document::invert(Journal step) {
-  journal_ = std::move(step);
+bool Document::moveStep(std::vector<Journal>& from, std::vector<Journal>& to) {
+  if (from.empty() || journaling_) return false;
+  // The step is reverted with the journal open, so that what the revert changes becomes the
+  // step that takes it back.
+  journal_ = std::move(from.back());
+  from.pop_back();
   const std::size_t done = journal_.size();
   revertJournaled(0);
-  Journal inverse(std::make_move_iterator(journal_.begin() + static_cast<std::ptrdiff_t>(done)),
+  to.emplace_back(std::make_move_iterator(journal_.begin() + static_cast<std::ptrdiff_t>(done)),
                   std::make_move_iterator(journal_.end()));
   journal_.clear();
   ++journalMark_;
-  return inverse;
-}
-
-bool Document::undoLastStep() {
-  if (history_.empty() || journaling_) return false;
-  Journal step = std::move(history_.back());
-  history_.pop_back();
-  redo_.push_back(invert(std::move(step)));
   return true;
 }
 
-bool Document::redoLastStep() {
-  if (redo_.empty() || journaling_) return false;
-  Journal step = std::move(redo_.back());
-  redo_.pop_back();
-  history_.push_back(invert(std::move(step)));
-  return true;
-}
+bool Document::undoLastStep() { return moveStep(history_, redo_); }
+
+bool Document::redoLastStep() { return moveStep(redo_, history_); }
 
 void Document::forgetRedo() {
   // An undone step holds what its gesture created as disposed art (entries kept for a redo);

@@ -302,8 +302,9 @@ class Document {
   void revert(Journal& journal);
   // Reverts journal entries from `first` on and journals what the revert changes.
   void revertJournaled(std::size_t first);
-  // Reverts a whole step of one history and returns the step that takes the revert back.
-  Journal invert(Journal step);
+  // Reverts the last step of `from` and keeps the step that takes the revert back in `to`;
+  // false when there is none or a gesture is open.
+  bool moveStep(std::vector<Journal>& from, std::vector<Journal>& to);
   // Destroys the art only the undone steps kept (what they created, now out of the tree).
   void forgetRedo();
   // Everything but the tree links and journal mark; without the selection, `to` and its
