@@ -71,9 +71,10 @@ TEST_F(StartupSweepTest, EveryHostCallOfStartupRunningOutOfMemoryInTurn) {
     std::map<host::CallSite*, uint64_t> before;
     for (const auto& [key, site] : registry.sites()) before[site] = site->calls;
     ASSERT_EQ(host().startup(*module), kNoErr);
+    // In the registry's order (by name), so that every build makes the cases in one order.
     std::vector<std::pair<host::CallSite*, uint64_t>> made;
-    for (const auto& [site, calls] : before) {
-      if (site->calls > calls) made.emplace_back(site, site->calls - calls);
+    for (const auto& [key, site] : registry.sites()) {
+      if (site->calls > before[site]) made.emplace_back(site, site->calls - before[site]);
     }
     for (const auto& [site, calls] : made) {
       for (uint64_t k = 0; k < calls; ++k) {
@@ -103,6 +104,9 @@ TEST_F(StartupSweepTest, EveryHostCallOfStartupRunningOutOfMemoryInTurn) {
       }
     }
   }
+  // The last case's host may keep what a failed release left with it; the fixture's final
+  // check is for a host that was not refused anything.
+  makeHost();
   std::printf("%zu start-up calls failed in turn\n", cases);
 }
 
