@@ -15,30 +15,26 @@ int runAboutCommand(const std::filesystem::path& pluginsFolder, const std::strin
     fmt::print(stderr, "qvhost: no running module named \"{}\"\n", name);
     return 1;
   }
-  // The module's entries in the submenus of the host's About group.
-  for (AIMenuItemHandle top : host.menus().itemsOf(kAboutMenuGroup)) {
-    const host::MenuItem* item = host.menus().item(top);
-    if (item->submenu == nullptr) continue;
-    for (AIMenuItemHandle entry : host.menus().itemsOf(host.menus().group(item->submenu)->name)) {
-      if (host.menus().item(entry)->owner != module) continue;
-      const std::size_t before = host.frontEnd().size();
-      host.pickMenuItem(entry);
-      bool shown = false;
-      for (std::size_t i = before; i < host.frontEnd().size(); ++i) {
-        const host::FrontEndEvent& event = host.frontEnd()[i];
-        if (event.kind != host::FrontEndKind::AboutAlert &&
-            event.kind != host::FrontEndKind::AboutBox) {
-          continue;
-        }
-        fmt::print("{}\n\n{}\n", event.title, event.text);
-        shown = true;
+  // The module's entry under the host's About group (in its submenu).
+  for (AIMenuItemHandle entry : host.menus().entriesUnder(kAboutMenuGroup)) {
+    if (host.menus().item(entry)->owner != module) continue;
+    const std::size_t before = host.frontEnd().size();
+    host.pickMenuItem(entry);
+    bool shown = false;
+    for (std::size_t i = before; i < host.frontEnd().size(); ++i) {
+      const host::FrontEndEvent& event = host.frontEnd()[i];
+      if (event.kind != host::FrontEndKind::AboutAlert &&
+          event.kind != host::FrontEndKind::AboutBox) {
+        continue;
       }
-      if (!shown) {
-        fmt::print(stderr, "qvhost: {} showed no about box\n", name);
-        return 1;
-      }
-      return 0;
+      fmt::print("{}\n\n{}\n", event.title, event.text);
+      shown = true;
     }
+    if (!shown) {
+      fmt::print(stderr, "qvhost: {} showed no about box\n", name);
+      return 1;
+    }
+    return 0;
   }
   fmt::print(stderr, "qvhost: {} has no entry in the About menu\n", name);
   return 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AIMenu.h"
+#include "art_builders.h"
 #include "io/import.h"
 #include "io/json/json_dump.h"
 #include "io/svg/svg_export.h"
@@ -37,28 +38,17 @@ class Bytes {
 // A document with paths, a compound path and a group, the first two selected.
 std::unique_ptr<host::Document> drawing(int variant) {
   auto doc = std::make_unique<host::Document>(612, 792);
-  const auto square = [&doc](AIReal left, AIReal bottom, AIReal size, host::Container where) {
-    host::Art& art = doc->create(kPathArt, where);
-    const AIRealPoint corners[] = {
-        {left, bottom}, {left, bottom + size}, {left + size, bottom + size}, {left + size, bottom}};
-    for (const AIRealPoint c : corners) art.segments.push_back({c, c, c, true});
-    art.segmentSelection.assign(4, kSegmentNotSelected);
-    art.closed = true;
-    return &art;
-  };
-  doc->select(*square(100 + 20 * variant, 100, 20, {}), true);
-  host::Art& compound = doc->create(kCompoundPathArt);
-  square(160, 100, 20, {nullptr, &compound});
-  square(190, 100, 20, {nullptr, &compound});
-  doc->select(compound, true);
-  host::Art& group = doc->create(kGroupArt);
-  square(300, 300, 10, {nullptr, &group});
+  host::Document& d = *doc;
+  d.select(test::addSquare(d, 100 + 20 * variant, 100, 20), true);
+  d.select(test::addCompound(d, {160, 190}, 100, 20), true);
+  host::Art& group = d.create(kGroupArt);
+  test::addSquare(d, 300, 300, 10, {nullptr, &group});
   if (variant == 1) {
-    host::Art* open = square(50, 400, 30, {});
-    open->closed = false;
-    open->segmentSelection = {kSegmentNotSelected, kSegmentPointSelected, kSegmentPointSelected,
-                              kSegmentNotSelected};
-    open->selected = true;
+    host::Art& open = test::addSquare(d, 50, 400, 30);
+    open.closed = false;
+    open.segmentSelection = {kSegmentNotSelected, kSegmentPointSelected, kSegmentPointSelected,
+                             kSegmentNotSelected};
+    open.selected = true;
   }
   return doc;
 }
@@ -225,15 +215,7 @@ class Player {
   }
 
   void pickAbout() {
-    std::vector<AIMenuItemHandle> entries;
-    for (AIMenuItemHandle top : host_.menus().itemsOf(kAboutMenuGroup)) {
-      const host::MenuItem* item = host_.menus().item(top);
-      if (item->submenu == nullptr) continue;
-      for (AIMenuItemHandle entry :
-           host_.menus().itemsOf(host_.menus().group(item->submenu)->name)) {
-        entries.push_back(entry);
-      }
-    }
+    const std::vector<AIMenuItemHandle> entries = host_.menus().entriesUnder(kAboutMenuGroup);
     if (entries.empty()) return;
     const AIMenuItemHandle entry = entries[bytes_.pick(entries.size())];
     const host::MenuItem* item = host_.menus().item(entry);

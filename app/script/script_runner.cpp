@@ -107,7 +107,7 @@ class Runner {
   void apply(const DragStep& step) {
     if (tool_ == nullptr) throw StepError("no tool is selected (add a tool step first)");
     const std::size_t stepsBefore = document().historySize();
-    const std::size_t artBefore = artCount();
+    const std::size_t artBefore = document().artCount();
     auto event = [&](const DragEventSpec& spec) {
       return host::DragEvent{toDocument(spec.point), spec.modifiers,
                              static_cast<AIToolPressure>(spec.pressure)};
@@ -126,14 +126,9 @@ class Runner {
                  "drag: nothing changed (no selection the tool works on, or a drag too "
                  "short for its mode)\n");
     } else {
-      fmt::print(out_, "drag: {} objects in the document (before: {})\n", artCount(), artBefore);
+      fmt::print(out_, "drag: {} objects in the document (before: {})\n", document().artCount(),
+                 artBefore);
     }
-  }
-
-  std::size_t artCount() {
-    std::size_t count = 0;
-    document().forEach([&count](const host::Art&) { ++count; });
-    return count;
   }
 
   void apply(const UndoStep&) {

@@ -116,9 +116,9 @@ host::Art* topArtAt(const host::Document& document, AIRealPoint point, double to
   const auto& layers = document.layers();
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
     if (!layer->visible) continue;
-    std::vector<host::Art*> art(layer->art.begin(), layer->art.end());
-    for (auto it = art.rbegin(); it != art.rend(); ++it) {
-      if (!(*it)->locked && picker.hits(**it)) return *it;
+    // Topmost first: from the top of the layer down its links.
+    for (host::Art* art = layer->art.back(); art != nullptr; art = art->below) {
+      if (!art->locked && picker.hits(*art)) return art;
     }
   }
   return nullptr;

@@ -27,12 +27,6 @@ constexpr double kPickTolerance = 4;
 // Anchor points the page is sent to draw; more are left out (the selection keeps them).
 constexpr std::size_t kMaxAnchorsShown = 20000;
 
-std::size_t countArt(const host::Document& document) {
-  std::size_t count = 0;
-  document.forEach([&count](const host::Art&) { ++count; });
-  return count;
-}
-
 void selectAnchor(host::Art& path, std::size_t index, bool selected) {
   if (path.segmentSelection.size() < path.segments.size()) {
     path.segmentSelection.resize(path.segments.size(),
@@ -94,7 +88,7 @@ json LiveSession::currentToolNumber() const {
 json LiveSession::state() {
   const host::Document& doc = document();
   json about = json::array();
-  for (AIMenuItemHandle entry : aboutEntries(host())) {
+  for (AIMenuItemHandle entry : host().menus().entriesUnder(kAboutMenuGroup)) {
     const host::MenuItem* item = host().menus().item(entry);
     about.push_back({{"text", item->text},
                      {"plugin", item->owner != nullptr ? item->owner->name() : "qvhost"}});
@@ -102,7 +96,7 @@ json LiveSession::state() {
   return {{"document",
            {{"width", doc.width()},
             {"height", doc.height()},
-            {"objects", countArt(doc)},
+            {"objects", doc.artCount()},
             {"undo", doc.historySize()},
             {"redo", doc.redoSize()},
             {"dragging", dragging_}}},
@@ -251,7 +245,7 @@ void LiveSession::setSeed(uint32_t seed) {
 
 void LiveSession::pickAbout(std::size_t index) {
   refuseDuringDrag("open an about box");
-  const std::vector<AIMenuItemHandle> entries = aboutEntries(host());
+  const std::vector<AIMenuItemHandle> entries = host().menus().entriesUnder(kAboutMenuGroup);
   if (index >= entries.size()) {
     throw RequestError(404, fmt::format("the About menu has no entry {}", index));
   }

@@ -147,12 +147,12 @@ bool PageServer::allowed(const httplib::Request& request, httplib::Response& res
 
 void PageServer::addRoutes() {
   // Runs `action` on the session under the lock; answers with the state, or the error.
-  const auto api = [this](std::function<void(const json& body)> action) {
+  const auto answer = [this](std::function<void(const httplib::Request&)> action) {
     return [this, action](const httplib::Request& request, httplib::Response& response) {
       response.set_header("Cache-Control", "no-store");
       const std::lock_guard<std::mutex> hold(lock_);
       try {
-        action(parseBody(request));
+        action(request);
         response.set_content(session_.state().dump(), kJsonType);
       } catch (const RequestError& error) {
         answerError(response, error.status, error.what());
@@ -160,6 +160,10 @@ void PageServer::addRoutes() {
         answerError(response, 507, "out of memory; the document is as it was");
       }
     };
+  };
+  // The same for an action on a JSON body.
+  const auto api = [answer](std::function<void(const json& body)> action) {
+    return answer([action](const httplib::Request& request) { action(parseBody(request)); });
   };
   // A file of the document, served for download.
   const auto download = [this](const char* name, const char* type,
@@ -228,18 +232,8 @@ void PageServer::addRoutes() {
                      integer(body, "index", 0, std::numeric_limits<int32_t>::max())));
                }));
   // The SVG text itself is the body.
-  server_.Post("/api/open", [this](const httplib::Request& request, httplib::Response& response) {
-    response.set_header("Cache-Control", "no-store");
-    const std::lock_guard<std::mutex> hold(lock_);
-    try {
-      session_.open(request.body);
-      response.set_content(session_.state().dump(), kJsonType);
-    } catch (const RequestError& error) {
-      answerError(response, error.status, error.what());
-    } catch (const std::bad_alloc&) {
-      answerError(response, 507, "out of memory; the document is as it was");
-    }
-  });
+  server_.Post("/api/open",
+               answer([this](const httplib::Request& request) { session_.open(request.body); }));
 
   server_.Get(R"(/[^/]*)", [](const httplib::Request& request, httplib::Response& response) {
     const PageFile* file = findPageFile(request.path);

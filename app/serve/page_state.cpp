@@ -103,19 +103,4 @@ json selectionJson(const host::Document& document, std::size_t maxAnchors) {
   return {{"outlines", std::move(outlines)}, {"anchors", std::move(anchors)}};
 }
 
-std::vector<AIMenuItemHandle> aboutEntries(host::Host& host) {
-  std::vector<AIMenuItemHandle> entries;
-  for (AIMenuItemHandle top : host.menus().itemsOf(kAboutMenuGroup)) {
-    const host::MenuItem* item = host.menus().item(top);
-    if (item->submenu == nullptr) {
-      entries.push_back(top);
-      continue;
-    }
-    for (AIMenuItemHandle entry : host.menus().itemsOf(host.menus().group(item->submenu)->name)) {
-      entries.push_back(entry);
-    }
-  }
-  return entries;
-}
-
 }  // namespace qv::app

@@ -1,6 +1,6 @@
 // The parts of the page's state that describe the host rather than change it: the tool
 // palette's buttons, the current tool's options palette as the dialog manager holds it, the
-// selection's outlines and anchor points, and the About menu. Reads the host only.
+// selection's outlines and anchor points. Reads the host only.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -21,8 +21,5 @@ nlohmann::json paletteJson(const host::Host& host, const host::PluginModule* mod
 // Selected top-level art as outlines ([x, y, width, height] in SVG units), and the anchors of
 // selected paths with their selection state, at most `maxAnchors` of them.
 nlohmann::json selectionJson(const host::Document& document, std::size_t maxAnchors);
-
-// The modules' entries of the host's About submenus, in menu order.
-std::vector<AIMenuItemHandle> aboutEntries(host::Host& host);
 
 }  // namespace qv::app

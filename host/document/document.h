@@ -215,6 +215,12 @@ class Document {
       for (Art* art : layer.art) walk(*art, visit);
     }
   }
+  // How many live art objects the document holds, children included.
+  std::size_t artCount() const {
+    std::size_t count = 0;
+    forEach([&count](const Art&) { ++count; });
+    return count;
+  }
   // Exact geometric bounds (stroke not included); a container is the union of its children,
   // an envelope the bounds of its warped member.
   Bounds bounds(const Art& art) const;

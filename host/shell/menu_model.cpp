@@ -67,4 +67,18 @@ std::vector<AIMenuItemHandle> MenuModel::itemsOf(const std::string& group) const
   return result;
 }
 
+std::vector<AIMenuItemHandle> MenuModel::entriesUnder(const std::string& group) const {
+  std::vector<AIMenuItemHandle> entries;
+  for (AIMenuItemHandle handle : itemsOf(group)) {
+    const MenuItem& item = *items_.find(handle);
+    if (item.submenu == nullptr) {
+      entries.push_back(handle);
+      continue;
+    }
+    const std::vector<AIMenuItemHandle> inner = entriesUnder(groups_.find(item.submenu)->name);
+    entries.insert(entries.end(), inner.begin(), inner.end());
+  }
+  return entries;
+}
+
 }  // namespace qv::host

@@ -38,6 +38,9 @@ class MenuModel {
   const std::vector<AIMenuGroup>& groups() const { return groupOrder_; }
   // Items of a group in the order they were added.
   std::vector<AIMenuItemHandle> itemsOf(const std::string& group) const;
+  // The items a person can pick under a group: its items, each that opens a submenu replaced
+  // by what that submenu holds, in menu order.
+  std::vector<AIMenuItemHandle> entriesUnder(const std::string& group) const;
   std::optional<AIMenuGroup> findGroup(const std::string& name) const;
   // Removes what a module that is gone added. An item that opens a submenu still holding other
   // modules' items stays, as the host's own.

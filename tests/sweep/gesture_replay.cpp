@@ -4,19 +4,15 @@
 
 #include <algorithm>
 
+#include "host_fixture.h"
 #include "io/import.h"
 #include "io/json/json_dump.h"
 #include "io/svg/svg_export.h"
-#include "pica/module_code.h"
 #include "suites/all_suites.h"
 
 namespace qv::test {
 
 namespace {
-
-std::filesystem::path modulePath(const std::string& name) {
-  return std::filesystem::path(QV_PLUGINS_DIR) / (name + host::kModuleFileExtension);
-}
 
 // The drag: from (100, 100) right and up in three events.
 constexpr AIRealPoint kPath[] = {{100, 100}, {130, 110}, {170, 140}, {210, 180}};
@@ -26,7 +22,7 @@ constexpr AIRealPoint kPath[] = {{100, 100}, {130, 110}, {170, 140}, {210, 180}}
 GestureReplay::GestureReplay(const GestureSpec& spec) : spec_(spec) {
   host_ = std::make_unique<host::Host>(host::registerAllSuites);
   for (const char* name : {"QV17_Tessaly1", "QV17_Pivora"}) {
-    const host::LoadResult load = host_->loadModule(modulePath(name));
+    const host::LoadResult load = host_->loadModule(pluginFile(name));
     if (load.module == nullptr) {
       setupError_ = load.error;
       return;
