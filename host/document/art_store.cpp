@@ -28,21 +28,6 @@ AIArtHandle handleOf(uint32_t slot, uint32_t generation) {
   return reinterpret_cast<AIArtHandle>(kTag | (uintptr_t{generation} << 32) | slot);
 }
 
-// A released record ready for its next use: default state, but the segment and tag storage
-// it had.
-void clear(Art& art) {
-  std::vector<AIPathSegment> segments = std::move(art.segments);
-  std::vector<int16_t> selection = std::move(art.segmentSelection);
-  Tags tags = std::move(art.tags);
-  segments.clear();
-  selection.clear();
-  tags.clear();
-  art = Art{};
-  art.segments = std::move(segments);
-  art.segmentSelection = std::move(selection);
-  art.tags = std::move(tags);
-}
-
 }  // namespace
 
 ArtStore::ArtStore() = default;
@@ -61,8 +46,14 @@ Art& ArtStore::make() {
   slot.generation = (slot.generation + 1) & kGenerationMask;
   slot.live = true;
   if (!kReuseRecords || slot.art == nullptr) slot.art = std::make_unique<Art>();
-  slot.art->handle = handleOf(index, slot.generation);
-  return *slot.art;
+  Art& art = *slot.art;
+  art.handle = handleOf(index, slot.generation);
+  art.container = {};
+  art.below = art.above = nullptr;
+  art.children = ArtList();  // empty already: art is released without children
+  art.disposed = false;
+  art.journalMark = 0;
+  return art;
 }
 
 Art* ArtStore::find(AIArtHandle handle) const {
@@ -79,11 +70,7 @@ void ArtStore::release(Art& art) {
   const auto index = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(art.handle));
   Slot& slot = slots_[index];
   slot.live = false;
-  if (kReuseRecords) {
-    clear(art);
-  } else {
-    slot.art.reset();
-  }
+  if (!kReuseRecords) slot.art.reset();
   free_.push_back(index);
 }
 

@@ -1,8 +1,10 @@
 // Where the document's art records live, found by handle in constant time: a table of slots,
 // each holding one record for its whole life and handing it out again once it is released, so
 // that a drag event's thousands of copies reuse the records (and their segment storage) the
-// previous event gave back. A handle names a slot and the slot's generation, so a handle to
-// released art never finds the art that reuses its slot. Host UI thread only.
+// previous event gave back. A released record is left as it is: its next user overwrites its
+// content anyway, so clearing it would only pass over memory twice. A handle names a slot and the
+// slot's generation, so a handle to released art never finds the art that reuses its slot. Host UI
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,8 @@ class ArtStore {
   ArtStore& operator=(const ArtStore&) = delete;
   ~ArtStore();
 
-  // A record in its default state under a new handle.
+  // A record under a new handle, out of the tree, with no journal mark; its content is what its
+  // last use left (the caller resets or overwrites it).
   Art& make();
   // The record a handle names; null for a handle of no live record (released, foreign, null).
   Art* find(AIArtHandle handle) const;

@@ -89,7 +89,20 @@ Art* Document::find(AIArtHandle handle) const {
   return art == nullptr || art->disposed ? nullptr : art;
 }
 
-int16_t Art::segmentSelected(std::size_t index) const {
+void ArtContent::reset() {
+  std::vector<AIPathSegment> keptSegments = std::move(segments);
+  std::vector<int16_t> keptSelection = std::move(segmentSelection);
+  Tags keptTags = std::move(tags);
+  keptSegments.clear();
+  keptSelection.clear();
+  keptTags.clear();
+  *this = ArtContent{};
+  segments = std::move(keptSegments);
+  segmentSelection = std::move(keptSelection);
+  tags = std::move(keptTags);
+}
+
+int16_t ArtContent::segmentSelected(std::size_t index) const {
   if (index < segmentSelection.size()) return segmentSelection[index];
   return selected ? kSegmentPointSelected : kSegmentNotSelected;
 }
@@ -217,6 +230,7 @@ Art& Document::newArt() {
 Art& Document::create(int16_t type, Container where) {
   if (where.layer == nullptr && where.art == nullptr) where.layer = current_;
   Art& art = newArt();
+  art.reset();
   art.type = type;
   art.style = defaultPathStyle();
   attach(art, Place{where, list(where).back()});
@@ -224,27 +238,13 @@ Art& Document::create(int16_t type, Container where) {
   return art;
 }
 
-void Document::copyContent(Art& to, const Art& from, bool withSelection) {
-  to.type = from.type;
-  to.id = from.id;
-  to.segments = from.segments;
-  // Without: not selected, nor any segment; an empty list reads as the whole path's state.
-  to.segmentSelection = withSelection ? from.segmentSelection : std::vector<int16_t>{};
-  to.selected = withSelection && from.selected;
-  to.closed = from.closed;
-  to.style = from.style;
-  to.fillPaint = from.fillPaint;
-  to.strokePaint = from.strokePaint;
-  to.opacity = from.opacity;
-  to.blendMode = from.blendMode;
-  to.tags = from.tags;
-  to.locked = from.locked;
-  to.hidden = from.hidden;
-  to.element = from.element;
-  to.elementBounds = from.elementBounds;
-  to.matrix = from.matrix;
-  to.envelope = from.envelope;
-  to.warp = from.warp;
+void Document::copyContent(ArtContent& to, const ArtContent& from, bool withSelection) {
+  to = from;
+  if (!withSelection) {
+    // Not selected, nor any segment; an empty list reads as the whole path's state.
+    to.selected = false;
+    to.segmentSelection.clear();
+  }
 }
 
 Art& Document::copyTree(const Art& source, const Place& place) {
@@ -338,7 +338,7 @@ Art& Document::edit(Art& art) {
   if (journaling_ && art.journalMark != journalMark_) {
     art.journalMark = journalMark_;
     record(Entry::Changed, &art);
-    journal_.back().before = std::make_unique<Art>();
+    journal_.back().before = std::make_unique<ArtContent>();
     copyContent(*journal_.back().before, art);
   }
   return art;
@@ -523,7 +523,7 @@ void Document::revertJournaled(std::size_t first) {
         break;
       case Entry::Changed:
         undo.kind = Entry::Changed;
-        undo.before = std::make_unique<Art>();
+        undo.before = std::make_unique<ArtContent>();
         copyContent(*undo.before, *art);
         copyContent(*art, *entry.before);
         break;

@@ -93,16 +93,11 @@ struct Container {
   bool operator==(const Container&) const = default;
 };
 
-struct Art {
-  AIArtHandle handle = nullptr;
+// What an art is, apart from where it is: everything a change of its own can touch, copied as
+// one value (by duplication and by the undo journal), so that a new field cannot escape undo.
+struct ArtContent {
   int16_t type = kPathArt;
   std::string id;  // the SVG id it came with, "" when none
-
-  // Tree links: where it is, its neighbours there (below and above), its children.
-  Container container;
-  Art* below = nullptr;
-  Art* above = nullptr;
-  ArtList children;
 
   // Paths: segments with one selection state each.
   std::vector<AIPathSegment> segments;
@@ -131,14 +126,26 @@ struct Art {
   bool envelope = false;
   Warp warp;
 
+  // Back to the default state, keeping the storage of segments, selection and tags for reuse.
+  void reset();
+  // Selection state of segment `index`: its own entry, or the whole path's state when the
+  // selection list is shorter than the segments.
+  int16_t segmentSelected(std::size_t index) const;
+};
+
+struct Art : ArtContent {
+  AIArtHandle handle = nullptr;
+
+  // Tree links: where it is, its neighbours there (below and above), its children.
+  Container container;
+  Art* below = nullptr;
+  Art* above = nullptr;
+  ArtList children;
+
   bool disposed = false;  // out of the tree; the handle stays reserved for undo
   // The document's journal that already holds this art's earlier state (it was created or
   // changed since that journal opened); 0 for none. Set by the document only.
   uint64_t journalMark = 0;
-
-  // Selection state of segment `index`: its own entry, or the whole path's state when the
-  // selection list is shorter than the segments.
-  int16_t segmentSelected(std::size_t index) const;
 };
 
 inline ArtList::Iterator& ArtList::Iterator::operator++() {
@@ -278,7 +285,7 @@ class Document {
       LayerRemoved
     } kind = Created;
     Art* art = nullptr;
-    std::unique_ptr<Art> before;              // Changed: the content as it was
+    std::unique_ptr<ArtContent> before;       // Changed: the content as it was
     Place from;                               // Moved, Disposed: where it was
     std::size_t index = 0;                    // LayerRemoved: the layer's index
     AILayerHandle layer = nullptr;            // LayerCreated
@@ -313,9 +320,8 @@ class Document {
   bool moveStep(std::vector<Journal>& from, std::vector<Journal>& to);
   // Destroys the art only the undone steps kept (what they created, now out of the tree).
   void forgetRedo();
-  // Everything but the tree links and journal mark; without the selection, `to` and its
-  // segments are not selected.
-  static void copyContent(Art& to, const Art& from, bool withSelection = true);
+  // Without the selection, `to` and its segments are not selected.
+  static void copyContent(ArtContent& to, const ArtContent& from, bool withSelection = true);
 
   AIReal width_;
   AIReal height_;
