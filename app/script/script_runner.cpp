@@ -54,7 +54,7 @@ class Runner {
     for (const std::string& id : step.ids) chosen.push_back(byId(id));
     if (step.points) {
       host::Art& path = *chosen.front();
-      if (path.type != kPathArt) throw StepError("\"" + path.id + "\" is not a path");
+      if (path.type != kPathArt) throw StepError("\"" + path.id.str() + "\" is not a path");
       for (int index : *step.points) {
         if (static_cast<std::size_t>(index) >= path.segments.size()) {
           throw StepError(fmt::format("\"{}\" has no point {} (it has {})", path.id, index,

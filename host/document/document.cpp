@@ -115,6 +115,12 @@ bool isWithin(const Art& art, const Art& ancestor) {
 }
 
 namespace {
+// Marks art and everything inside it as out of the tree, or back in.
+void setDisposed(Art& art, bool disposed) {
+  art.disposed = disposed;
+  for (Art* child : art.children) setDisposed(*child, disposed);
+}
+
 // Whether placing art at `where` would put it inside itself.
 bool landsInside(const Container& where, const Art& art) {
   return where.art != nullptr && isWithin(*where.art, art);
@@ -212,12 +218,13 @@ std::optional<Document::Place> Document::place(int16_t paintOrder, const Art* pr
   return std::nullopt;
 }
 
-void Document::record(Entry::Kind kind, Art* art, Place from) {
-  if (!journaling_) return;
+Document::Entry* Document::record(Entry::Kind kind, Art* art, Place place) {
+  if (!journaling_) return nullptr;
   Entry& entry = journal_.emplace_back();
   entry.kind = kind;
   entry.art = art;
-  entry.from = from;
+  entry.place = place;
+  return &entry;
 }
 
 Art& Document::newArt() {
@@ -281,11 +288,7 @@ bool Document::reorder(Art& art, int16_t paintOrder, const Art* prep) {
 
 void Document::dispose(Art& art) {
   const Place from = detach(art);
-  auto mark = [](auto& self, Art& a) -> void {
-    a.disposed = true;
-    for (Art* child : a.children) self(self, *child);
-  };
-  mark(mark, art);
+  setDisposed(art, true);
   if (journaling_) {
     record(Entry::Disposed, &art, from);
   } else if (history_.empty()) {
@@ -337,9 +340,7 @@ void Document::destroy(Art& art) {
 Art& Document::edit(Art& art) {
   if (journaling_ && art.journalMark != journalMark_) {
     art.journalMark = journalMark_;
-    record(Entry::Changed, &art);
-    journal_.back().before = std::make_unique<ArtContent>();
-    copyContent(*journal_.back().before, art);
+    record(Entry::Changed, &art)->content = std::make_unique<ArtContent>(art);
   }
   return art;
 }
@@ -361,10 +362,10 @@ AILayerHandle Document::insertLayer(AILayerHandle reference, int16_t paintOrder)
   added.name = "Layer " + std::to_string(layers_.size() + 1);
   const AILayerHandle handle = added.handle;
   layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(index), std::move(added));
-  if (journaling_) {
-    record(Entry::LayerCreated, nullptr);
-    journal_.back().layer = handle;
-    journal_.back().previousCurrent = current_;
+  if (Entry* entry = record(Entry::LayerCreated, nullptr)) {
+    entry->detail = std::make_unique<Entry::Detail>();
+    entry->detail->layer = handle;
+    entry->detail->current = current_;
   }
   current_ = handle;
   return handle;
@@ -463,111 +464,104 @@ void Document::beginGesture() {
   ++journalMark_;
 }
 
-namespace {
-void setDisposed(Art& art, bool disposed) {
-  art.disposed = disposed;
-  for (Art* child : art.children) setDisposed(*child, disposed);
-}
-}  // namespace
-
-void Document::revert(Journal& journal) {
-  for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
-    Entry& entry = *it;
-    switch (entry.kind) {
-      case Entry::Created:
-        destroy(*entry.art);
-        break;
-      case Entry::Revived:
-        detach(*entry.art);
-        setDisposed(*entry.art, true);
-        break;
-      case Entry::LayerRemoved:
-        layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(entry.index),
-                       std::move(*entry.removed));
-        current_ = entry.previousCurrent;
-        break;
-      case Entry::Changed:
-        copyContent(*entry.art, *entry.before);
-        break;
-      case Entry::Moved:
-        detach(*entry.art);
-        attach(*entry.art, entry.from);
-        break;
-      case Entry::Disposed:
-        setDisposed(*entry.art, false);
-        attach(*entry.art, entry.from);
-        break;
-      case Entry::LayerCreated:
-        std::erase_if(layers_, [&entry](const Layer& l) { return l.handle == entry.layer; });
-        current_ = entry.previousCurrent;
-        break;
+void Document::undo(Entry& entry) {
+  Art* const art = entry.art;
+  switch (entry.kind) {
+    case Entry::Created:
+      entry.place = detach(*art);
+      setDisposed(*art, true);
+      break;
+    case Entry::Disposed:
+      setDisposed(*art, false);
+      attach(*art, entry.place);
+      break;
+    case Entry::Changed:
+      std::swap(static_cast<ArtContent&>(*art), *entry.content);
+      break;
+    case Entry::Moved: {
+      const Place other = detach(*art);
+      attach(*art, entry.place);
+      entry.place = other;
+      break;
     }
+    case Entry::LayerCreated: {
+      Entry::Detail& layer = *entry.detail;
+      const auto it = std::find_if(layers_.begin(), layers_.end(),
+                                   [&layer](const Layer& l) { return l.handle == layer.layer; });
+      layer.index = static_cast<std::size_t>(it - layers_.begin());
+      layer.removed = std::make_unique<Layer>(std::move(*it));
+      layers_.erase(it);
+      std::swap(current_, layer.current);
+      break;
+    }
+    case Entry::Reverted:
+      for (std::size_t i = entry.detail->first; i < entry.detail->last; ++i) redo(journal_[i]);
+      break;
   }
-  journal.clear();
 }
 
-void Document::revertJournaled(std::size_t first) {
-  Journal made;
-  for (std::size_t i = journal_.size(); i-- > first;) {
-    Entry& entry = journal_[i];
-    Art* art = entry.art;
-    Entry& undo = made.emplace_back();
-    undo.art = art;
-    switch (entry.kind) {
-      case Entry::Created:
-      case Entry::Revived:
-        // Kept, out of the tree: a rollback brings it back, endEvent destroys it.
-        undo.kind = Entry::Disposed;
-        undo.from = detach(*art);
-        setDisposed(*art, true);
-        break;
-      case Entry::Changed:
-        undo.kind = Entry::Changed;
-        undo.before = std::make_unique<ArtContent>();
-        copyContent(*undo.before, *art);
-        copyContent(*art, *entry.before);
-        break;
-      case Entry::Moved:
-        undo.kind = Entry::Moved;
-        undo.from = detach(*art);
-        attach(*art, entry.from);
-        break;
-      case Entry::Disposed:
-        undo.kind = Entry::Revived;
-        setDisposed(*art, false);
-        attach(*art, entry.from);
-        break;
-      case Entry::LayerCreated: {
-        const auto it = std::find_if(layers_.begin(), layers_.end(),
-                                     [&entry](const Layer& l) { return l.handle == entry.layer; });
-        undo.kind = Entry::LayerRemoved;
-        undo.index = static_cast<std::size_t>(it - layers_.begin());
-        undo.previousCurrent = current_;
-        undo.removed = std::make_unique<Layer>(std::move(*it));
-        layers_.erase(it);
-        current_ = entry.previousCurrent;
-        break;
-      }
-      case Entry::LayerRemoved:
-        undo.kind = Entry::LayerCreated;
-        undo.layer = entry.removed->handle;
-        undo.previousCurrent = current_;
-        layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(entry.index),
-                       std::move(*entry.removed));
-        current_ = entry.previousCurrent;
-        break;
+void Document::redo(Entry& entry) {
+  Art* const art = entry.art;
+  switch (entry.kind) {
+    case Entry::Created:
+      setDisposed(*art, false);
+      attach(*art, entry.place);
+      break;
+    case Entry::Disposed:
+      entry.place = detach(*art);
+      setDisposed(*art, true);
+      break;
+    case Entry::Changed:
+    case Entry::Moved:
+      undo(entry);  // a swap both ways
+      break;
+    case Entry::LayerCreated: {
+      Entry::Detail& layer = *entry.detail;
+      layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(layer.index),
+                     std::move(*layer.removed));
+      layer.removed.reset();
+      std::swap(current_, layer.current);
+      break;
     }
+    case Entry::Reverted:
+      undoFrom(journal_, entry.detail->first);
+      break;
   }
-  std::move(made.begin(), made.end(), std::back_inserter(journal_));
+}
+
+void Document::undoFrom(Journal& journal, std::size_t first) {
+  for (std::size_t i = journal.size(); i-- > first;) undo(journal[i]);
+}
+
+void Document::dropUndone(Journal& journal, std::size_t first) {
+  // Last first, as they were undone: art made inside other new art goes before its container.
+  for (std::size_t i = journal.size(); i-- > first;) {
+    if (journal[i].kind == Entry::Created) destroy(*journal[i].art);
+  }
+  journal.resize(first);
+}
+
+void Document::dropUndoneBefore(Journal& journal, std::size_t end) {
+  for (std::size_t i = end; i-- > 0;) {
+    if (journal[i].kind == Entry::Created) destroy(*journal[i].art);
+  }
+  journal.erase(journal.begin(), journal.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 void Document::revertGesture() {
   if (inEvent_) {
-    // The entries before obsolete_ already cancel out.
-    revertJournaled(obsolete_);
+    // Undone, not dropped: a failed event redoes them. Entries before obsolete_ are undone
+    // already.
+    const std::size_t last = journal_.size();
+    undoFrom(journal_, obsolete_);
+    Entry& reverted = *record(Entry::Reverted, nullptr);
+    reverted.detail = std::make_unique<Entry::Detail>();
+    reverted.detail->first = obsolete_;
+    reverted.detail->last = last;
     obsolete_ = journal_.size();
   } else {
-    revert(journal_);
+    undoFrom(journal_, 0);
+    dropUndone(journal_, 0);
   }
   ++journalMark_;
 }
@@ -582,11 +576,8 @@ void Document::beginEvent() {
 
 void Document::rollbackEvent() {
   if (!inEvent_) return;
-  Journal event(
-      std::make_move_iterator(journal_.begin() + static_cast<std::ptrdiff_t>(eventStart_)),
-      std::make_move_iterator(journal_.end()));
-  journal_.resize(eventStart_);
-  revert(event);
+  undoFrom(journal_, eventStart_);
+  dropUndone(journal_, eventStart_);
   obsolete_ = 0;
   inEvent_ = false;
   ++journalMark_;
@@ -595,14 +586,9 @@ void Document::rollbackEvent() {
 void Document::endEvent() {
   if (!inEvent_) return;
   inEvent_ = false;
-  if (obsolete_ == 0) return;
-  // Up to obsolete_ the journal runs from mouse down and back again (the event's revert undid
-  // it): the art those entries created is out of the tree for good.
-  const auto end = journal_.begin() + static_cast<std::ptrdiff_t>(obsolete_);
-  for (auto it = std::make_reverse_iterator(end); it != journal_.rend(); ++it) {
-    if (it->kind == Entry::Created) destroy(*it->art);
-  }
-  journal_.erase(journal_.begin(), end);
+  // Up to obsolete_ the journal runs from mouse down and back again: what it created is out
+  // of the tree for good.
+  dropUndoneBefore(journal_, obsolete_);
   obsolete_ = 0;
 }
 
@@ -613,34 +599,28 @@ void Document::endGesture() {
   journaling_ = false;
 }
 
-bool Document::moveStep(std::vector<Journal>& from, std::vector<Journal>& to) {
-  if (from.empty() || journaling_) return false;
-  // The step is reverted with the journal open, so that what the revert changes becomes the
-  // step that takes it back.
-  journal_ = std::move(from.back());
-  from.pop_back();
-  const std::size_t done = journal_.size();
-  revertJournaled(0);
-  to.emplace_back(std::make_move_iterator(journal_.begin() + static_cast<std::ptrdiff_t>(done)),
-                  std::make_move_iterator(journal_.end()));
-  journal_.clear();
+bool Document::undoLastStep() {
+  if (history_.empty() || journaling_) return false;
+  Journal& step = redo_.emplace_back(std::move(history_.back()));
+  history_.pop_back();
+  undoFrom(step, 0);
   ++journalMark_;
   return true;
 }
 
-bool Document::undoLastStep() { return moveStep(history_, redo_); }
-
-bool Document::redoLastStep() { return moveStep(redo_, history_); }
+bool Document::redoLastStep() {
+  if (redo_.empty() || journaling_) return false;
+  Journal& step = history_.emplace_back(std::move(redo_.back()));
+  redo_.pop_back();
+  for (Entry& entry : step) redo(entry);
+  ++journalMark_;
+  return true;
+}
 
 void Document::forgetRedo() {
-  // An undone step holds what its gesture created as disposed art (entries kept for a redo);
-  // nothing else refers to it, since every later step was undone before it. Forward order
-  // takes art made inside other new art before its container, as the undo took it out.
-  for (Journal& step : redo_) {
-    for (Entry& entry : step) {
-      if (entry.kind == Entry::Disposed && entry.art->disposed) destroy(*entry.art);
-    }
-  }
+  // An undone step holds what its gesture created as disposed art; nothing else refers to it,
+  // since every later step was undone before it.
+  for (Journal& step : redo_) dropUndone(step, 0);
   redo_.clear();
 }
 

@@ -20,6 +20,7 @@
 #include "AITypes.h"
 #include "document/art_store.h"
 #include "document/geometry.h"
+#include "document/shared_text.h"
 #include "document/tags.h"
 
 namespace qv::host {
@@ -95,36 +96,37 @@ struct Container {
 
 // What an art is, apart from where it is: everything a change of its own can touch, copied as
 // one value (by duplication and by the undo journal), so that a new field cannot escape undo.
+// What every path uses comes first; text only some art has is shared, not copied.
 struct ArtContent {
   int16_t type = kPathArt;
-  std::string id;  // the SVG id it came with, "" when none
+  bool closed = false;
+  bool selected = false;
+  bool locked = false;
+  bool hidden = false;
+  // Envelopes (kPluginArt): children are the member (first) and the shape (second).
+  bool envelope = false;
+  AIReal opacity = 1;
+  int32_t blendMode = 0;
 
   // Paths: segments with one selection state each.
   std::vector<AIPathSegment> segments;
   std::vector<int16_t> segmentSelection;
-  bool closed = false;
   AIPathStyle style{};
+  Tags tags;
+
+  SharedText id;  // the SVG id it came with, "" when none
   // SVG paint kept as it came for fills and strokes the host does not model (gradients,
   // patterns); used instead of the colour when not empty.
-  std::string fillPaint;
-  std::string strokePaint;
-
-  AIReal opacity = 1;
-  int32_t blendMode = 0;
-  Tags tags;
-  bool selected = false;
-  bool locked = false;
-  bool hidden = false;
+  SharedText fillPaint;
+  SharedText strokePaint;
 
   // Placed, raster, symbol and other pass-through art: the SVG element as text, its bounds in
   // document coordinates, and a matrix the host applied on top.
-  std::string element;
+  SharedText element;
   AIRealRect elementBounds{0, 0, 0, 0};
   AIRealMatrix matrix = kIdentity;
 
-  // Envelopes (kPluginArt): children are the member (first) and the shape (second).
-  bool envelope = false;
-  Warp warp;
+  Warp warp;  // envelopes
 
   // Back to the default state, keeping the storage of segments, selection and tags for reuse.
   void reset();
@@ -133,7 +135,10 @@ struct ArtContent {
   int16_t segmentSelected(std::size_t index) const;
 };
 
-struct Art : ArtContent {
+// Who an art is and where: its handle, its place in the tree and the document's bookkeeping;
+// together at the start of the record, so that taking art out of the tree and releasing it
+// reads one cache line or two.
+struct ArtNode {
   AIArtHandle handle = nullptr;
 
   // Tree links: where it is, its neighbours there (below and above), its children.
@@ -147,6 +152,8 @@ struct Art : ArtContent {
   // changed since that journal opened); 0 for none. Set by the document only.
   uint64_t journalMark = 0;
 };
+
+struct alignas(64) Art : ArtNode, ArtContent {};
 
 inline ArtList::Iterator& ArtList::Iterator::operator++() {
   at_ = at_->above;
@@ -273,24 +280,35 @@ class Document {
     Container container;
     Art* below = nullptr;
   };
+  // One change, kept so that it can be toggled: undoing it puts the art back as it was and
+  // keeps what it had become in the entry; redoing it swaps back. So a revert needs no new
+  // entries, and an undone history step is its own redo step.
   struct Entry {
-    // Revived and LayerRemoved come only from a revert made during an event.
-    enum Kind {
+    enum Kind : uint8_t {
       Created,
       Changed,
       Moved,
       Disposed,
       LayerCreated,
-      Revived,
-      LayerRemoved
+      // Entries first..last of the journal undone by a revert during a drag event; undoing
+      // it redoes them. Only in the open journal, before `obsolete_`.
+      Reverted
     } kind = Created;
     Art* art = nullptr;
-    std::unique_ptr<ArtContent> before;       // Changed: the content as it was
-    Place from;                               // Moved, Disposed: where it was
-    std::size_t index = 0;                    // LayerRemoved: the layer's index
-    AILayerHandle layer = nullptr;            // LayerCreated
-    AILayerHandle previousCurrent = nullptr;  // LayerCreated, LayerRemoved
-    std::unique_ptr<Layer> removed;  // LayerRemoved: the layer as it was (rare: kept apart)
+    // Created: where the art stands while undone; Moved: the other place; Disposed: where it
+    // stands while not disposed.
+    Place place;
+    std::unique_ptr<ArtContent> content;  // Changed: the content it takes at the next toggle
+    // LayerCreated, Reverted: rare, kept apart so that entries stay small.
+    struct Detail {
+      AILayerHandle layer = nullptr;
+      AILayerHandle current = nullptr;  // the current layer at the next toggle
+      std::size_t index = 0;            // where the layer stands while it exists
+      std::unique_ptr<Layer> removed;   // the layer while undone
+      std::size_t first = 0;
+      std::size_t last = 0;
+    };
+    std::unique_ptr<Detail> detail;
   };
   using Journal = std::vector<Entry>;
 
@@ -309,15 +327,17 @@ class Document {
   Art& newArt();
   Art& copyTree(const Art& source, const Place& place);
   void destroy(Art& art);
-  // Adds an entry when the journal is open.
-  void record(Entry::Kind kind, Art* art) { record(kind, art, Place{}); }
-  void record(Entry::Kind kind, Art* art, Place from);
-  void revert(Journal& journal);
-  // Reverts journal entries from `first` on and journals what the revert changes.
-  void revertJournaled(std::size_t first);
-  // Reverts the last step of `from` and keeps the step that takes the revert back in `to`;
-  // false when there is none or a gesture is open.
-  bool moveStep(std::vector<Journal>& from, std::vector<Journal>& to);
+  // Adds an entry when the journal is open (null when it is not).
+  Entry* record(Entry::Kind kind, Art* art) { return record(kind, art, Place{}); }
+  Entry* record(Entry::Kind kind, Art* art, Place place);
+  void undo(Entry& entry);
+  void redo(Entry& entry);
+  // Undoes entries from `first` on, last first.
+  void undoFrom(Journal& journal, std::size_t first);
+  // Drops entries from `first` on, all undone: the art they created goes for good.
+  void dropUndone(Journal& journal, std::size_t first);
+  // Drops entries before `end`, all undone.
+  void dropUndoneBefore(Journal& journal, std::size_t end);
   // Destroys the art only the undone steps kept (what they created, now out of the tree).
   void forgetRedo();
   // Without the selection, `to` and its segments are not selected.
@@ -336,8 +356,8 @@ class Document {
   uint64_t journalMark_ = 1;
   std::vector<Journal> history_;
   std::vector<Journal> redo_;  // undone steps, the last undone at the back
-  // The open drag event: where its entries start, and the entries before `obsolete_` that a
-  // revert during an event cancelled out (the artwork of mouse down, reached the long way).
+  // The open drag event: where its entries start, and the entries before `obsolete_`, undone by
+  // a revert during the event (with the Reverted entries that can redo them).
   bool inEvent_ = false;
   std::size_t eventStart_ = 0;
   std::size_t obsolete_ = 0;

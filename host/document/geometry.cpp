@@ -1,19 +1,9 @@
-// Matrix arithmetic and exact cubic bounds.
+// Bounds: of points, and exact ones of cubic segments.
 #include "document/geometry.h"
 
 #include <algorithm>
 
 namespace qv::host {
-
-AIRealMatrix translation(AIReal tx, AIReal ty) { return {1, 0, 0, 1, tx, ty}; }
-
-AIRealMatrix rotation(AIReal radians) {
-  const auto c = static_cast<AIReal>(std::cos(static_cast<double>(radians)));
-  const auto s = static_cast<AIReal>(std::sin(static_cast<double>(radians)));
-  return {c, s, -s, c, 0, 0};
-}
-
-AIRealMatrix scaling(AIReal h, AIReal v) { return {h, 0, 0, v, 0, 0}; }
 
 void Bounds::add(AIRealPoint p) {
   if (empty) {

@@ -28,9 +28,15 @@ inline AIRealMatrix concat(const AIRealMatrix& first, const AIRealMatrix& then) 
           then.a * first.tx + then.c * first.ty + then.tx,
           then.b * first.tx + then.d * first.ty + then.ty};
 }
-AIRealMatrix translation(AIReal tx, AIReal ty);
-AIRealMatrix rotation(AIReal radians);  // counter-clockwise with v up
-AIRealMatrix scaling(AIReal h, AIReal v);
+// Inline, like concat: modules build a matrix per copy from these.
+inline AIRealMatrix translation(AIReal tx, AIReal ty) { return {1, 0, 0, 1, tx, ty}; }
+// Counter-clockwise with v up.
+inline AIRealMatrix rotation(AIReal radians) {
+  const auto c = static_cast<AIReal>(std::cos(static_cast<double>(radians)));
+  const auto s = static_cast<AIReal>(std::sin(static_cast<double>(radians)));
+  return {c, s, -s, c, 0, 0};
+}
+inline AIRealMatrix scaling(AIReal h, AIReal v) { return {h, 0, 0, v, 0, 0}; }
 
 // An empty rectangle (no point yet) says so instead of using a sentinel.
 struct Bounds {

@@ -31,7 +31,14 @@ AIErr setTag(AIArtHandle handle, const char* name, const char* type, const void*
   }
   Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
-  document().edit(*art).tags[moduleText(name)] = moduleText(static_cast<const char*>(value));
+  std::string convertedName;
+  std::string convertedValue;
+  const std::string_view tag = moduleTextView(name, convertedName);
+  const std::string_view text = moduleTextView(static_cast<const char*>(value), convertedValue);
+  // The value it has already (a copy of tagged art tagged again): nothing to write or journal.
+  const std::string* now = art->tags.find(tag);
+  if (now != nullptr && *now == text) return kNoErr;
+  document().edit(*art).tags[tag] = text;
   return kNoErr;
 }
 
@@ -41,7 +48,8 @@ AIErr getTag(AIArtHandle handle, const char* name, const char* type, const char*
   if (name == nullptr || !isStringTag(type)) return kSPBadParameterError;
   const Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
-  const std::string* found = art->tags.find(moduleText(name));
+  std::string convertedName;
+  const std::string* found = art->tags.find(moduleTextView(name, convertedName));
   if (found == nullptr) return kSPNotFoundError;
   *value = found->c_str();
   return kNoErr;

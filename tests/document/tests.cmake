@@ -10,4 +10,5 @@ target_sources(qv_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/envelope_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/warp_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tracker_suite_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/geometry_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/geometry_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shared_text_test.cpp)

@@ -166,6 +166,45 @@ TEST_F(UndoTest, CopiesWithChildrenThatANewEventTakesBackAreDroppedWhole) {
   EXPECT_EQ(host::io::dumpJsonText(doc()), start);
 }
 
+// A drag event that takes the gesture back twice with changes between (copies, a transform, a
+// disposal, a new layer each time): when it fails, the artwork before it comes back exactly
+// (the previous event's copies included); when it ends, its own changes stay. Either way the
+// gesture then undoes to mouse down and redoes to its end.
+TEST_F(UndoTest, AnEventThatTakesTheGestureBackTwiceFailsOrEndsExactly) {
+  const std::string start = host::io::dumpJsonText(doc());
+  for (const bool fails : {true, false}) {
+    SCOPED_TRACE(fails ? "the event fails" : "the event ends");
+    beginGesture(GesturePhase::Drag);
+    doc().beginEvent();
+    change();
+    doc().endEvent();
+    const std::string afterFirst = host::io::dumpJsonText(doc());
+
+    doc().beginEvent();
+    for (int revert = 0; revert < 2; ++revert) {
+      ASSERT_EQ(undo().UndoChanges(), kNoErr);
+      EXPECT_EQ(host::io::dumpJsonText(doc()), start);
+      change();
+    }
+    const std::string afterSecond = host::io::dumpJsonText(doc());
+    if (fails) {
+      doc().rollbackEvent();
+      EXPECT_EQ(host::io::dumpJsonText(doc()), afterFirst);
+    } else {
+      doc().endEvent();
+      EXPECT_EQ(host::io::dumpJsonText(doc()), afterSecond);
+    }
+    const std::string end = host::io::dumpJsonText(doc());
+    doc().endGesture();
+    host().setGesturePhase(GesturePhase::None);
+    ASSERT_TRUE(doc().undoLastStep());
+    EXPECT_EQ(host::io::dumpJsonText(doc()), start);
+    ASSERT_TRUE(doc().redoLastStep());
+    EXPECT_EQ(host::io::dumpJsonText(doc()), end);
+    ASSERT_TRUE(doc().undoLastStep());
+  }
+}
+
 TEST_F(UndoTest, OutsideAGestureNothingChanges) {
   const AIRealMatrix move{1, 0, 0, 1, 100, 0};
   doc().transform(*kept_, move, 1, kTransformObjects);

@@ -48,7 +48,7 @@ void expectSameStyle(const AIPathStyle& e, const AIPathStyle& a, const std::stri
 }
 
 void expectSameTree(const host::Art& e, const host::Art& a, float tolerance) {
-  const std::string where = "art '" + e.id + "' (type " + std::to_string(e.type) + ")";
+  const std::string where = "art '" + e.id.str() + "' (type " + std::to_string(e.type) + ")";
   ASSERT_EQ(e.type, a.type) << where;
   EXPECT_EQ(e.id, a.id) << where;
   ASSERT_EQ(e.segments.size(), a.segments.size()) << where;

@@ -284,10 +284,12 @@ TEST(SvgImport, GradientsAndPatternsStayPaintFragments) {
   const Art* graded = findArt(*result.document, "graded");
   ASSERT_NE(graded, nullptr);
   // The gradient takes its stops from the one it refers to and no longer refers to it.
-  EXPECT_EQ(graded->fillPaint.rfind("<linearGradient id=\"fade\"", 0), 0u) << graded->fillPaint;
-  EXPECT_NE(graded->fillPaint.find("stop-color:blue"), std::string::npos) << graded->fillPaint;
-  EXPECT_EQ(graded->fillPaint.find("href"), std::string::npos);
-  EXPECT_NE(graded->strokePaint.find("patternTransform=\"matrix(1 0 0 1 10 10)\""),
+  EXPECT_EQ(graded->fillPaint.str().rfind("<linearGradient id=\"fade\"", 0), 0u)
+      << graded->fillPaint;
+  EXPECT_NE(graded->fillPaint.str().find("stop-color:blue"), std::string::npos)
+      << graded->fillPaint;
+  EXPECT_EQ(graded->fillPaint.str().find("href"), std::string::npos);
+  EXPECT_NE(graded->strokePaint.str().find("patternTransform=\"matrix(1 0 0 1 10 10)\""),
             std::string::npos)
       << graded->strokePaint;
   const Art* fallback = findArt(*result.document, "fallback");
@@ -304,9 +306,9 @@ TEST(SvgImport, WhatTheDocumentDoesNotModelIsPassedThrough) {
   const Art* label = findArt(document, "label");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->type, kTextFrameArt);
-  EXPECT_NE(label->element.find(">Hello</text>"), std::string::npos) << label->element;
-  EXPECT_NE(label->element.find("fill:navy"), std::string::npos);  // inherited, written out
-  EXPECT_EQ(label->element.find("data-note"), std::string::npos);
+  EXPECT_NE(label->element.str().find(">Hello</text>"), std::string::npos) << label->element;
+  EXPECT_NE(label->element.str().find("fill:navy"), std::string::npos);  // inherited, written out
+  EXPECT_EQ(label->element.str().find("data-note"), std::string::npos);
   EXPECT_EQ(label->tags, (host::Tags{{"note", "kept"}}));
   const host::Bounds text = document.bounds(*label);
   EXPECT_FALSE(text.empty);
@@ -316,14 +318,15 @@ TEST(SvgImport, WhatTheDocumentDoesNotModelIsPassedThrough) {
   const Art* photo = findArt(document, "photo");
   EXPECT_EQ(photo->type, kPlacedArt);
   expectBounds(document, *photo, {10, 70, 30, 60});
-  EXPECT_NE(photo->element.find(dataFile("svg/structure/pictures/photo.png").string()),
+  EXPECT_NE(photo->element.str().find(dataFile("svg/structure/pictures/photo.png").string()),
             std::string::npos)
       << photo->element;
   EXPECT_EQ(findArt(document, "inline")->type, kRasterArt);
 
   const Art* clipped = findArt(document, "clipped");
   EXPECT_EQ(clipped->type, kForeignArt);
-  EXPECT_NE(clipped->element.find("<clipPath id=\"half\""), std::string::npos) << clipped->element;
+  EXPECT_NE(clipped->element.str().find("<clipPath id=\"half\""), std::string::npos)
+      << clipped->element;
   EXPECT_TRUE(mentions(result.warnings, "<circle id=\"clipped\">", "clip-path is not modelled"));
   // Bounds as librsvg measures the element: its clip is not applied.
   expectBounds(document, *clipped, {30, 50, 70, 10}, 0.5f);

@@ -115,7 +115,8 @@ class Exporter {
 
  private:
   std::string describe(const Art& art) const {
-    return art.id.empty() ? "art of type " + std::to_string(art.type) : "art '" + art.id + "'";
+    return art.id.empty() ? "art of type " + std::to_string(art.type)
+                          : "art '" + art.id.str() + "'";
   }
   void warn(const Art& art, const std::string& reason) {
     warnings_.push_back(describe(art) + ": " + reason);
