@@ -396,7 +396,34 @@ Bounds Document::bounds(const Art& art) const {
   return pathBounds(art.segments, art.closed);
 }
 
-void Document::transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+bool Document::transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+  if (art.children.empty() && art.element.empty()) return transformPath(art, m, lineScale, flags);
+  if (!transformStaysFinite(art, m, lineScale, flags)) return false;
+  transformTree(art, m, lineScale, flags);
+  return true;
+}
+
+bool Document::transformPath(Art& path, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
+  const bool scaleLines = (flags & kScaleLines) != 0;
+  if (scaleLines && !finite(path.style.stroke.width * lineScale)) return false;
+  // The results go to a list of their own, checked as they are made; the path takes that list
+  // (and gives its own for the next call) only when every result is finite.
+  transformed_.resize(path.segments.size());
+  bool allFinite = true;
+  for (std::size_t i = 0; i < path.segments.size(); ++i) {
+    const AIPathSegment& from = path.segments[i];
+    AIPathSegment& to = transformed_[i];
+    to = {apply(m, from.p), apply(m, from.in), apply(m, from.out), from.corner};
+    allFinite &= finite(to.p) & finite(to.in) & finite(to.out);
+  }
+  if (!allFinite) return false;
+  edit(path);
+  path.segments.swap(transformed_);
+  if (scaleLines) path.style.stroke.width *= lineScale;
+  return true;
+}
+
+void Document::transformTree(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
   edit(art);
   for (AIPathSegment& segment : art.segments) {
     segment.p = apply(m, segment.p);
@@ -405,7 +432,7 @@ void Document::transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int3
   }
   if (!art.element.empty()) art.matrix = concat(art.matrix, m);
   if ((flags & kScaleLines) != 0) art.style.stroke.width *= lineScale;
-  for (Art* child : art.children) transform(*child, m, lineScale, flags);
+  for (Art* child : art.children) transformTree(*child, m, lineScale, flags);
 }
 
 namespace {

@@ -239,12 +239,10 @@ class Document {
   // an envelope the bounds of its warped member.
   Bounds bounds(const Art& art) const;
   // Maps anchors and handles (or the pass-through matrix) through m; with kScaleLines the
-  // stroke width is multiplied by lineScale. Recurses into containers.
-  void transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
-  // Whether transform() would leave every number of the art finite (it overflows near the
-  // limits of single precision).
-  bool transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
-                            int32_t flags) const;
+  // stroke width is multiplied by lineScale. Recurses into containers. False, and the art
+  // unchanged, when a result would not be finite (it overflows near the limits of single
+  // precision).
+  bool transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
   // Selects or deselects art with everything inside it (and every segment of its paths).
   void select(Art& art, bool selected);
   void deselectAll();
@@ -340,6 +338,12 @@ class Document {
   void dropUndoneBefore(Journal& journal, std::size_t end);
   // Destroys the art only the undone steps kept (what they created, now out of the tree).
   void forgetRedo();
+  // transform() of a path without children in one pass; of anything, once it is known to
+  // stay finite.
+  bool transformPath(Art& path, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
+  void transformTree(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
+  bool transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
+                            int32_t flags) const;
   // Without the selection, `to` and its segments are not selected.
   static void copyContent(ArtContent& to, const ArtContent& from, bool withSelection = true);
 
@@ -348,6 +352,7 @@ class Document {
   std::vector<Layer> layers_;
   AILayerHandle current_ = nullptr;
   ArtStore art_;
+  std::vector<AIPathSegment> transformed_;  // transformPath's results, storage kept
   std::vector<Swatch> swatches_;
 
   bool journaling_ = false;

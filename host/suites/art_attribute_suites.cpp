@@ -88,11 +88,7 @@ AIErr transformArt(AIArtHandle handle, const AIRealMatrix* matrix, AIReal lineSc
   Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
   // A result beyond single precision would collapse the art; it is refused, art unchanged.
-  if (!document().transformStaysFinite(*art, *matrix, lineScale, flags)) {
-    return kSPBadParameterError;
-  }
-  document().transform(*art, *matrix, lineScale, flags);
-  return kNoErr;
+  return document().transform(*art, *matrix, lineScale, flags) ? kNoErr : kSPBadParameterError;
 }
 
 AIErr newRect(AIReal top, AIReal left, AIReal bottom, AIReal right, AIBoolean reversed,

@@ -12,6 +12,7 @@
 #include "AITransformArt.h"
 #include "document_fixture.h"
 #include "geometry_assertions.h"
+#include "io/json/json_dump.h"
 
 namespace qv::test {
 namespace {
@@ -120,6 +121,30 @@ TEST_F(ArtAttributeSuitesTest, NonFiniteTransformsLeaveTheArtUnchanged) {
   EXPECT_EQ(transform().TransformArt(path.handle, nullptr, 1, 0x13), kSPBadParameterError);
   EXPECT_POINT_NEAR(path.segments[1].p, (AIRealPoint{0, 10}), 1e-4);
   EXPECT_EQ(path.style.stroke.width, 1);
+}
+
+// Finite matrices whose results overflow single precision: refused, the art exactly as it was.
+TEST_F(ArtAttributeSuitesTest, TransformsThatOverflowLeaveTheArtUnchanged) {
+  struct Case {
+    const char* what;
+    bool compound;
+    AIRealMatrix m;
+    AIReal lineScale;
+  };
+  const Case cases[] = {
+      {"a path scaled past the limit", false, {1e38f, 0, 0, 1e38f, 0, 0}, 1},
+      {"a path sheared past the limit", false, {1, 0, 1e38f, 1, 0, 0}, 1},
+      {"a path's stroke width scaled past the limit", false, {1, 0, 0, 1, 0, 0}, 1e38f},
+      {"a compound path scaled past the limit", true, {1e38f, 0, 0, 1e38f, 0, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::Art& art = c.compound ? compound(1) : square(0, 0, 10);
+    art.style.stroke.width = 10;
+    const std::string before = host::io::dumpJsonText(doc());
+    EXPECT_EQ(transform().TransformArt(art.handle, &c.m, c.lineScale, 0x13), kSPBadParameterError);
+    EXPECT_EQ(host::io::dumpJsonText(doc()), before);
+  }
 }
 
 // Twice the signed area: positive when the corners run counter-clockwise (v up).

@@ -207,7 +207,7 @@ TEST_F(UndoTest, AnEventThatTakesTheGestureBackTwiceFailsOrEndsExactly) {
 
 TEST_F(UndoTest, OutsideAGestureNothingChanges) {
   const AIRealMatrix move{1, 0, 0, 1, 100, 0};
-  doc().transform(*kept_, move, 1, kTransformObjects);
+  ASSERT_TRUE(doc().transform(*kept_, move, 1, kTransformObjects));
   ASSERT_EQ(undo().UndoChanges(), kNoErr);
   EXPECT_POINT_NEAR(kept_->segments[0].p, (AIRealPoint{100, 0}), 1e-4);
   EXPECT_EQ(walk(), before_);
