@@ -551,7 +551,7 @@ void Document::redo(Entry& entry) {
       break;
     }
     case Entry::Reverted:
-      undoFrom(journal_, entry.detail->first);
+      for (std::size_t i = entry.detail->last; i-- > entry.detail->first;) undo(journal_[i]);
       break;
   }
 }
@@ -560,19 +560,12 @@ void Document::undoFrom(Journal& journal, std::size_t first) {
   for (std::size_t i = journal.size(); i-- > first;) undo(journal[i]);
 }
 
-void Document::dropUndone(Journal& journal, std::size_t first) {
-  // Last first, as they were undone: art made inside other new art goes before its container.
-  for (std::size_t i = journal.size(); i-- > first;) {
+void Document::dropUndone(Journal& journal, std::size_t first, std::size_t last) {
+  for (std::size_t i = last; i-- > first;) {
     if (journal[i].kind == Entry::Created) destroy(*journal[i].art);
   }
-  journal.resize(first);
-}
-
-void Document::dropUndoneBefore(Journal& journal, std::size_t end) {
-  for (std::size_t i = end; i-- > 0;) {
-    if (journal[i].kind == Entry::Created) destroy(*journal[i].art);
-  }
-  journal.erase(journal.begin(), journal.begin() + static_cast<std::ptrdiff_t>(end));
+  journal.erase(journal.begin() + static_cast<std::ptrdiff_t>(first),
+                journal.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void Document::revertGesture() {
@@ -588,7 +581,7 @@ void Document::revertGesture() {
     obsolete_ = journal_.size();
   } else {
     undoFrom(journal_, 0);
-    dropUndone(journal_, 0);
+    dropUndone(journal_, 0, journal_.size());
   }
   ++journalMark_;
 }
@@ -604,7 +597,7 @@ void Document::beginEvent() {
 void Document::rollbackEvent() {
   if (!inEvent_) return;
   undoFrom(journal_, eventStart_);
-  dropUndone(journal_, eventStart_);
+  dropUndone(journal_, eventStart_, journal_.size());
   obsolete_ = 0;
   inEvent_ = false;
   ++journalMark_;
@@ -615,7 +608,7 @@ void Document::endEvent() {
   inEvent_ = false;
   // Up to obsolete_ the journal runs from mouse down and back again: what it created is out
   // of the tree for good.
-  dropUndoneBefore(journal_, obsolete_);
+  dropUndone(journal_, 0, obsolete_);
   obsolete_ = 0;
 }
 
@@ -647,7 +640,7 @@ bool Document::redoLastStep() {
 void Document::forgetRedo() {
   // An undone step holds what its gesture created as disposed art; nothing else refers to it,
   // since every later step was undone before it.
-  for (Journal& step : redo_) dropUndone(step, 0);
+  for (Journal& step : redo_) dropUndone(step, 0, step.size());
   redo_.clear();
 }
 

@@ -332,10 +332,8 @@ class Document {
   void redo(Entry& entry);
   // Undoes entries from `first` on, last first.
   void undoFrom(Journal& journal, std::size_t first);
-  // Drops entries from `first` on, all undone: the art they created goes for good.
-  void dropUndone(Journal& journal, std::size_t first);
-  // Drops entries before `end`, all undone.
-  void dropUndoneBefore(Journal& journal, std::size_t end);
+  // Drops entries first..last, all undone: the art they created goes for good.
+  void dropUndone(Journal& journal, std::size_t first, std::size_t last);
   // Destroys the art only the undone steps kept (what they created, now out of the tree).
   void forgetRedo();
   // transform() of a path without children in one pass; of anything, once it is known to
