@@ -245,19 +245,14 @@ Art& Document::create(int16_t type, Container where) {
   return art;
 }
 
-void Document::copyContent(ArtContent& to, const ArtContent& from, bool withSelection) {
-  to = from;
-  if (!withSelection) {
-    // Not selected, nor any segment; an empty list reads as the whole path's state.
-    to.selected = false;
-    to.segmentSelection.clear();
-  }
-}
-
 Art& Document::copyTree(const Art& source, const Place& place) {
   Art& copy = newArt();
-  copyContent(copy, source, false);
-  copy.id.clear();  // ids name one element
+  static_cast<ArtContent&>(copy) = source;
+  // Not selected, nor any segment (an empty list reads as the whole path's state); no id, as
+  // an id names one element.
+  copy.selected = false;
+  copy.segmentSelection.clear();
+  copy.id.clear();
   attach(copy, place);
   for (const Art* child : source.children) {
     copyTree(*child, Place{Container{nullptr, &copy}, copy.children.back()});

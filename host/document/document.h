@@ -342,8 +342,6 @@ class Document {
   void transformTree(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
   bool transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
                             int32_t flags) const;
-  // Without the selection, `to` and its segments are not selected.
-  static void copyContent(ArtContent& to, const ArtContent& from, bool withSelection = true);
 
   AIReal width_;
   AIReal height_;
