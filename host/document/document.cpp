@@ -409,7 +409,7 @@ bool Document::transformPath(Art& path, const AIRealMatrix& m, AIReal lineScale,
     const AIPathSegment& from = path.segments[i];
     AIPathSegment& to = transformed_[i];
     to = {apply(m, from.p), apply(m, from.in), apply(m, from.out), from.corner};
-    allFinite &= finite(to.p) & finite(to.in) & finite(to.out);
+    allFinite &= finite(to.p) && finite(to.in) && finite(to.out);
   }
   if (!allFinite) return false;
   edit(path);
