@@ -555,6 +555,19 @@ void Document::undoFrom(Journal& journal, std::size_t first) {
   for (std::size_t i = journal.size(); i-- > first;) undo(journal[i]);
 }
 
+void Document::revertAndDrop(Journal& journal, std::size_t first) {
+  for (std::size_t i = journal.size(); i-- > first;) {
+    Entry& entry = journal[i];
+    // What the entry created goes at once: undoing it first would pass over it twice.
+    if (entry.kind == Entry::Created) {
+      destroy(*entry.art);
+    } else {
+      undo(entry);
+    }
+  }
+  journal.resize(first);
+}
+
 void Document::dropUndone(Journal& journal, std::size_t first, std::size_t last) {
   for (std::size_t i = last; i-- > first;) {
     if (journal[i].kind == Entry::Created) destroy(*journal[i].art);
@@ -575,8 +588,7 @@ void Document::revertGesture() {
     reverted.detail->last = last;
     obsolete_ = journal_.size();
   } else {
-    undoFrom(journal_, 0);
-    dropUndone(journal_, 0, journal_.size());
+    revertAndDrop(journal_, 0);
   }
   ++journalMark_;
 }
@@ -591,8 +603,7 @@ void Document::beginEvent() {
 
 void Document::rollbackEvent() {
   if (!inEvent_) return;
-  undoFrom(journal_, eventStart_);
-  dropUndone(journal_, eventStart_, journal_.size());
+  revertAndDrop(journal_, eventStart_);
   obsolete_ = 0;
   inEvent_ = false;
   ++journalMark_;

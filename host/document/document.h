@@ -332,6 +332,8 @@ class Document {
   void redo(Entry& entry);
   // Undoes entries from `first` on, last first.
   void undoFrom(Journal& journal, std::size_t first);
+  // Undoes entries from `first` on, last first, and drops them: what they created goes.
+  void revertAndDrop(Journal& journal, std::size_t first);
   // Drops entries first..last, all undone: the art they created goes for good.
   void dropUndone(Journal& journal, std::size_t first, std::size_t last);
   // Destroys the art only the undone steps kept (what they created, now out of the tree).
