@@ -50,7 +50,6 @@ Art& ArtStore::make() {
   art.handle = handleOf(index, slot.generation);
   art.container = {};
   art.below = art.above = nullptr;
-  art.children = ArtList();  // empty already: art is released without children
   art.disposed = false;
   art.journalMark = 0;
   return art;

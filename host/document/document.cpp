@@ -546,13 +546,13 @@ void Document::redo(Entry& entry) {
       break;
     }
     case Entry::Reverted:
-      for (std::size_t i = entry.detail->last; i-- > entry.detail->first;) undo(journal_[i]);
+      undoRange(journal_, entry.detail->first, entry.detail->last);
       break;
   }
 }
 
-void Document::undoFrom(Journal& journal, std::size_t first) {
-  for (std::size_t i = journal.size(); i-- > first;) undo(journal[i]);
+void Document::undoRange(Journal& journal, std::size_t first, std::size_t last) {
+  for (std::size_t i = last; i-- > first;) undo(journal[i]);
 }
 
 void Document::revertAndDrop(Journal& journal, std::size_t first) {
@@ -581,7 +581,7 @@ void Document::revertGesture() {
     // Undone, not dropped: a failed event redoes them. Entries before obsolete_ are undone
     // already.
     const std::size_t last = journal_.size();
-    undoFrom(journal_, obsolete_);
+    undoRange(journal_, obsolete_, last);
     Entry& reverted = *record(Entry::Reverted, nullptr);
     reverted.detail = std::make_unique<Entry::Detail>();
     reverted.detail->first = obsolete_;
@@ -629,7 +629,7 @@ bool Document::undoLastStep() {
   if (history_.empty() || journaling_) return false;
   Journal& step = redo_.emplace_back(std::move(history_.back()));
   history_.pop_back();
-  undoFrom(step, 0);
+  undoRange(step, 0, step.size());
   ++journalMark_;
   return true;
 }

@@ -330,8 +330,8 @@ class Document {
   Entry* record(Entry::Kind kind, Art* art, Place place);
   void undo(Entry& entry);
   void redo(Entry& entry);
-  // Undoes entries from `first` on, last first.
-  void undoFrom(Journal& journal, std::size_t first);
+  // Undoes entries first..last, last first.
+  void undoRange(Journal& journal, std::size_t first, std::size_t last);
   // Undoes entries from `first` on, last first, and drops them: what they created goes.
   void revertAndDrop(Journal& journal, std::size_t first);
   // Drops entries first..last, all undone: the art they created goes for good.
