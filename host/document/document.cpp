@@ -404,14 +404,7 @@ bool Document::transformPath(Art& path, const AIRealMatrix& m, AIReal lineScale,
   // The results go to a list of their own, checked as they are made; the path takes that list
   // (and gives its own for the next call) only when every result is finite.
   transformed_.resize(path.segments.size());
-  bool allFinite = true;
-  for (std::size_t i = 0; i < path.segments.size(); ++i) {
-    const AIPathSegment& from = path.segments[i];
-    AIPathSegment& to = transformed_[i];
-    to = {apply(m, from.p), apply(m, from.in), apply(m, from.out), from.corner};
-    allFinite &= finite(to.p) && finite(to.in) && finite(to.out);
-  }
-  if (!allFinite) return false;
+  if (!transformSegments(path.segments, transformed_.data(), m)) return false;
   edit(path);
   path.segments.swap(transformed_);
   if (scaleLines) path.style.stroke.width *= lineScale;
@@ -420,11 +413,7 @@ bool Document::transformPath(Art& path, const AIRealMatrix& m, AIReal lineScale,
 
 void Document::transformTree(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
   edit(art);
-  for (AIPathSegment& segment : art.segments) {
-    segment.p = apply(m, segment.p);
-    segment.in = apply(m, segment.in);
-    segment.out = apply(m, segment.out);
-  }
+  transformSegments(art.segments, art.segments.data(), m);
   if (!art.element.empty()) art.matrix = concat(art.matrix, m);
   if ((flags & kScaleLines) != 0) art.style.stroke.width *= lineScale;
   for (Art* child : art.children) transformTree(*child, m, lineScale, flags);

@@ -2,6 +2,9 @@
 #include "document/geometry.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 namespace qv::host {
 
@@ -21,6 +24,50 @@ void Bounds::add(const Bounds& other) {
   if (other.empty) return;
   add(AIRealPoint{other.rect.left, other.rect.top});
   add(AIRealPoint{other.rect.right, other.rect.bottom});
+}
+
+namespace {
+
+// Four floats in one register (GCC and clang vector extension): two points, h and v each.
+using Float4 = float __attribute__((vector_size(16)));
+static_assert(std::is_same_v<AIReal, float>);
+static_assert(offsetof(AIPathSegment, in) == offsetof(AIPathSegment, p) + sizeof(AIRealPoint) &&
+                  offsetof(AIPathSegment, out) == offsetof(AIPathSegment, in) + sizeof(AIRealPoint),
+              "a segment's three points lie one after another");
+
+// m applied to the two points [h0 v0 h1 v1], as apply() computes each: (a h + c v) + t.
+inline Float4 applyToTwo(Float4 points, Float4 ab, Float4 cd, Float4 t) {
+  const Float4 h = __builtin_shufflevector(points, points, 0, 0, 2, 2);
+  const Float4 v = __builtin_shufflevector(points, points, 1, 1, 3, 3);
+  return h * ab + v * cd + t;
+}
+
+}  // namespace
+
+bool transformSegments(std::span<const AIPathSegment> from, AIPathSegment* to,
+                       const AIRealMatrix& m) {
+  const Float4 ab{m.a, m.b, m.a, m.b};
+  const Float4 cd{m.c, m.d, m.c, m.d};
+  const Float4 t{m.tx, m.ty, m.tx, m.ty};
+  // x * 0 is 0 for every finite x and NaN otherwise: the sum says whether all were finite.
+  Float4 check{0, 0, 0, 0};
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const AIPathSegment& source = from[i];
+    // p and in as one vector, out as the low half of another (its high half unused).
+    Float4 anchorIn;
+    Float4 out{0, 0, 0, 0};
+    std::memcpy(&anchorIn, &source.p, sizeof anchorIn);
+    std::memcpy(&out, &source.out, sizeof source.out);
+    const AIBoolean corner = source.corner;
+    anchorIn = applyToTwo(anchorIn, ab, cd, t);
+    out = applyToTwo(out, ab, cd, t);
+    check += anchorIn * 0 + out * 0;
+    AIPathSegment& target = to[i];
+    std::memcpy(&target.p, &anchorIn, sizeof anchorIn);
+    std::memcpy(&target.out, &out, sizeof target.out);
+    target.corner = corner;
+  }
+  return check[0] + check[1] + check[2] + check[3] == 0;
 }
 
 namespace {

@@ -38,6 +38,12 @@ inline AIRealMatrix rotation(AIReal radians) {
 }
 inline AIRealMatrix scaling(AIReal h, AIReal v) { return {h, 0, 0, v, 0, 0}; }
 
+// Maps every anchor and handle of `from` through m into `to` (as many segments; `corner` kept)
+// and says whether every result is finite. `to` may be `from`. Computes what apply() computes,
+// bit for bit, two points at a time: a drag event moves thousands of paths with it.
+bool transformSegments(std::span<const AIPathSegment> from, AIPathSegment* to,
+                       const AIRealMatrix& m);
+
 // An empty rectangle (no point yet) says so instead of using a sentinel.
 struct Bounds {
   bool empty = true;

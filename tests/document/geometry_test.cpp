@@ -1,8 +1,13 @@
-// The document's geometry: the order concat applies matrices in, and exact bounds of a closed
-// path whose closing segment curves beyond its anchors.
+// The document's geometry: the order concat applies matrices in, exact bounds of a closed path
+// whose closing segment curves beyond its anchors, and the two-points-at-a-time segment transform
+// against apply() and at the limits of single precision.
 #include "document/geometry.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <vector>
 
 #include "geometry_assertions.h"
 
@@ -26,6 +31,55 @@ TEST(GeometryTest, TheClosingSegmentCountsOnlyWhenClosed) {
   EXPECT_NEAR(closed.rect.bottom, -75, 1e-3);
   EXPECT_FLOAT_EQ(closed.rect.top, 0);
   EXPECT_TRUE(host::pathBounds({}, true).empty);
+}
+
+TEST(GeometryTest, SegmentTransformMatchesApplyBitForBit) {
+  const std::vector<AIPathSegment> path = {{{1.5f, -2}, {0.1f, 3e5f}, {-7, 1.0f / 3}, true},
+                                           {{1e-30f, 4}, {100, 100}, {-0.0f, 2.25f}, false},
+                                           {{12345.678f, -9.87f}, {3, 3}, {5, -5}, true}};
+  const AIRealMatrix matrices[] = {host::kIdentity, host::rotation(0.7f),
+                                   host::concat(host::scaling(-3, 0.5f), host::translation(9, -4)),
+                                   AIRealMatrix{0.3f, -1.7f, 2.9f, 0.01f, 1e6f, -3.5f}};
+  for (const AIRealMatrix& m : matrices) {
+    SCOPED_TRACE(::testing::Message() << "matrix a=" << m.a << " b=" << m.b << " tx=" << m.tx);
+    std::vector<AIPathSegment> moved(path.size());
+    ASSERT_TRUE(host::transformSegments(path, moved.data(), m));
+    std::vector<AIPathSegment> inPlace = path;
+    ASSERT_TRUE(host::transformSegments(inPlace, inPlace.data(), m));
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      const AIPathSegment expected = {host::apply(m, path[i].p), host::apply(m, path[i].in),
+                                      host::apply(m, path[i].out), path[i].corner};
+      for (const AIPathSegment* got : {&moved[i], &inPlace[i]}) {
+        EXPECT_EQ(std::memcmp(&got->p, &expected.p, 3 * sizeof(AIRealPoint)), 0) << "segment " << i;
+        EXPECT_EQ(got->corner, expected.corner) << "segment " << i;
+      }
+    }
+  }
+  EXPECT_TRUE(host::transformSegments({}, nullptr, host::kIdentity));
+}
+
+TEST(GeometryTest, SegmentTransformReportsAnyResultThatIsNotFinite) {
+  constexpr float kBig = std::numeric_limits<float>::max() / 2;
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    AIPathSegment segment;
+    AIRealMatrix m;
+  };
+  const Case cases[] = {
+      {"anchor overflows", {{kBig, 0}, {0, 0}, {0, 0}, false}, host::scaling(4, 1)},
+      {"in handle overflows", {{0, 0}, {0, -kBig}, {0, 0}, false}, host::scaling(1, 4)},
+      {"out handle overflows", {{0, 0}, {0, 0}, {kBig, kBig}, false}, host::scaling(1, 3)},
+      {"sum of two finite products overflows",
+       {{0, 0}, {0, 0}, {kBig, kBig}, false},
+       AIRealMatrix{1.5f, 0, 1.5f, 1, 0, 0}},
+      {"NaN handle", {{0, 0}, {kNaN, 0}, {0, 0}, false}, host::kIdentity},
+  };
+  for (const Case& c : cases) {
+    const std::vector<AIPathSegment> path = {{{1, 1}, {1, 1}, {1, 1}, false}, c.segment};
+    std::vector<AIPathSegment> moved(path.size());
+    EXPECT_FALSE(host::transformSegments(path, moved.data(), c.m)) << c.what;
+  }
 }
 
 }  // namespace
