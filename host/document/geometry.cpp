@@ -53,18 +53,20 @@ bool transformSegments(std::span<const AIPathSegment> from, AIPathSegment* to,
   Float4 check{0, 0, 0, 0};
   for (std::size_t i = 0; i < from.size(); ++i) {
     const AIPathSegment& source = from[i];
-    // p and in as one vector, out as the low half of another (its high half unused).
+    // Two overlapping loads: p and in, then in and out (in is mapped twice, which is cheaper
+    // than assembling out alone).
     Float4 anchorIn;
-    Float4 out{0, 0, 0, 0};
+    Float4 inOut;
     std::memcpy(&anchorIn, &source.p, sizeof anchorIn);
-    std::memcpy(&out, &source.out, sizeof source.out);
+    std::memcpy(&inOut, &source.in, sizeof inOut);
     const AIBoolean corner = source.corner;
     anchorIn = applyToTwo(anchorIn, ab, cd, t);
-    out = applyToTwo(out, ab, cd, t);
-    check += anchorIn * 0 + out * 0;
+    inOut = applyToTwo(inOut, ab, cd, t);
+    check += anchorIn * 0 + inOut * 0;
     AIPathSegment& target = to[i];
     std::memcpy(&target.p, &anchorIn, sizeof anchorIn);
-    std::memcpy(&target.out, &out, sizeof target.out);
+    const AIRealPoint out{inOut[2], inOut[3]};
+    target.out = out;
     target.corner = corner;
   }
   return check[0] + check[1] + check[2] + check[3] == 0;
