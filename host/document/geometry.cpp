@@ -49,7 +49,7 @@ bool transformSegments(std::span<const AIPathSegment> from, AIPathSegment* to,
   const Float4 ab{m.a, m.b, m.a, m.b};
   const Float4 cd{m.c, m.d, m.c, m.d};
   const Float4 t{m.tx, m.ty, m.tx, m.ty};
-  // x * 0 is 0 for every finite x and NaN otherwise: the sum says whether all were finite.
+  // As in finite(): the sum of every result times 0 is 0 only when all were finite.
   Float4 check{0, 0, 0, 0};
   for (std::size_t i = 0; i < from.size(); ++i) {
     const AIPathSegment& source = from[i];

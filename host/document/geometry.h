@@ -57,9 +57,11 @@ struct Bounds {
 Bounds pathBounds(std::span<const AIPathSegment> segments, bool closed);
 
 inline bool finite(AIReal value) { return std::isfinite(value); }
-inline bool finite(AIRealPoint p) { return finite(p.h) && finite(p.v); }
+// x * 0 is 0 for every finite x and NaN otherwise, so one sum tests all coordinates without a
+// branch each (matrices are tested for every copy a module builds).
+inline bool finite(AIRealPoint p) { return p.h * 0 + p.v * 0 == 0; }
 inline bool finite(const AIRealMatrix& m) {
-  return finite(m.a) && finite(m.b) && finite(m.c) && finite(m.d) && finite(m.tx) && finite(m.ty);
+  return (m.a * 0 + m.b * 0) + (m.c * 0 + m.d * 0) + (m.tx * 0 + m.ty * 0) == 0;
 }
 
 inline bool near(AIReal a, AIReal b, AIReal tolerance = 1e-4f) {

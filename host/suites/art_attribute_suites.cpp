@@ -31,12 +31,15 @@ AIErr setTag(AIArtHandle handle, const char* name, const char* type, const void*
   }
   Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
+  // The value it has already (a copy of tagged art tagged again): nothing to write or journal.
+  // Tags hold UTF-8, so module text with the same bytes needs no conversion to compare.
+  const std::string* now = art->tags.find(name);
+  if (now != nullptr && *now == static_cast<const char*>(value)) return kNoErr;
   std::string convertedName;
   std::string convertedValue;
   const std::string_view tag = moduleTextView(name, convertedName);
   const std::string_view text = moduleTextView(static_cast<const char*>(value), convertedValue);
-  // The value it has already (a copy of tagged art tagged again): nothing to write or journal.
-  const std::string* now = art->tags.find(tag);
+  now = art->tags.find(tag);
   if (now != nullptr && *now == text) return kNoErr;
   document().edit(*art).tags[tag] = text;
   return kNoErr;
