@@ -5,6 +5,10 @@
 
 #include "document/document.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace qv::host {
 
 namespace {
@@ -17,11 +21,21 @@ constexpr uintptr_t kTag = uintptr_t{1} << 62;
 constexpr uintptr_t kTagMask = uintptr_t{3} << 62;
 constexpr uint32_t kGenerationMask = (uint32_t{1} << 30) - 1;
 
-// Under AddressSanitizer every record is new, so that a use of a released one is reported.
+// Under AddressSanitizer a released record is emptied, poisoned and never reused, so that any
+// use of it is reported.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kReuseRecords = false;
+void poison(Art& art) {
+  static_cast<ArtContent&>(art) = ArtContent{};
+  ASAN_POISON_MEMORY_REGION(&art, sizeof(Art));
+}
+void unpoison(Art* records, std::size_t count) {
+  ASAN_UNPOISON_MEMORY_REGION(records, count * sizeof(Art));
+}
 #else
 constexpr bool kReuseRecords = true;
+void poison(Art&) {}
+void unpoison(Art*, std::size_t) {}
 #endif
 
 AIArtHandle handleOf(uint32_t slot, uint32_t generation) {
@@ -31,12 +45,16 @@ AIArtHandle handleOf(uint32_t slot, uint32_t generation) {
 }  // namespace
 
 ArtStore::ArtStore() = default;
-ArtStore::~ArtStore() = default;
+
+ArtStore::~ArtStore() {
+  for (const std::unique_ptr<Art[]>& block : blocks_) unpoison(block.get(), kBlockSize);
+}
 
 Art& ArtStore::make() {
   uint32_t index = 0;
   if (free_.empty()) {
     index = static_cast<uint32_t>(slots_.size());
+    if (index % kBlockSize == 0) blocks_.push_back(std::make_unique<Art[]>(kBlockSize));
     slots_.emplace_back();
   } else {
     index = free_.back();
@@ -45,8 +63,7 @@ Art& ArtStore::make() {
   Slot& slot = slots_[index];
   slot.generation = (slot.generation + 1) & kGenerationMask;
   slot.live = true;
-  if (!kReuseRecords || slot.art == nullptr) slot.art = std::make_unique<Art>();
-  Art& art = *slot.art;
+  Art& art = record(index);
   art.handle = handleOf(index, slot.generation);
   art.container = {};
   art.below = art.above = nullptr;
@@ -62,15 +79,17 @@ Art* ArtStore::find(AIArtHandle handle) const {
   const auto generation = static_cast<uint32_t>(value >> 32) & kGenerationMask;
   if (index >= slots_.size()) return nullptr;
   const Slot& slot = slots_[index];
-  return slot.live && slot.generation == generation ? slot.art.get() : nullptr;
+  return slot.live && slot.generation == generation ? &record(index) : nullptr;
 }
 
 void ArtStore::release(Art& art) {
   const auto index = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(art.handle));
-  Slot& slot = slots_[index];
-  slot.live = false;
-  if (!kReuseRecords) slot.art.reset();
-  free_.push_back(index);
+  slots_[index].live = false;
+  if (kReuseRecords) {
+    free_.push_back(index);
+  } else {
+    poison(art);
+  }
 }
 
 }  // namespace qv::host
