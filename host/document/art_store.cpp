@@ -13,14 +13,6 @@ namespace qv::host {
 
 namespace {
 
-static_assert(sizeof(uintptr_t) == 8, "art handles pack a slot and a generation in 64 bits");
-
-// Art handles: this tag, a 30-bit generation, a 32-bit slot. Other host handles come from a
-// small counter and never reach the tag.
-constexpr uintptr_t kTag = uintptr_t{1} << 62;
-constexpr uintptr_t kTagMask = uintptr_t{3} << 62;
-constexpr uint32_t kGenerationMask = (uint32_t{1} << 30) - 1;
-
 // Under AddressSanitizer a released record is emptied, poisoned and never reused, so that any
 // use of it is reported.
 #if defined(__SANITIZE_ADDRESS__)
@@ -38,11 +30,11 @@ void poison(Art&) {}
 void unpoison(Art*, std::size_t) {}
 #endif
 
-AIArtHandle handleOf(uint32_t slot, uint32_t generation) {
+}  // namespace
+
+AIArtHandle ArtStore::handleOf(uint32_t slot, uint32_t generation) {
   return reinterpret_cast<AIArtHandle>(kTag | (uintptr_t{generation} << 32) | slot);
 }
-
-}  // namespace
 
 ArtStore::ArtStore() = default;
 
@@ -70,16 +62,6 @@ Art& ArtStore::make() {
   art.disposed = false;
   art.journalMark = 0;
   return art;
-}
-
-Art* ArtStore::find(AIArtHandle handle) const {
-  const auto value = reinterpret_cast<uintptr_t>(handle);
-  if ((value & kTagMask) != kTag) return nullptr;
-  const auto index = static_cast<uint32_t>(value);
-  const auto generation = static_cast<uint32_t>(value >> 32) & kGenerationMask;
-  if (index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[index];
-  return slot.live && slot.generation == generation ? &record(index) : nullptr;
 }
 
 void ArtStore::release(Art& art) {

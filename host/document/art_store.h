@@ -29,16 +29,32 @@ class ArtStore {
   // last use left (the caller resets or overwrites it).
   Art& make();
   // The record a handle names; null for a handle of no live record (released, foreign, null).
-  Art* find(AIArtHandle handle) const;
+  // Inline: every suite call that takes art starts here.
+  Art* find(AIArtHandle handle) const {
+    const auto value = reinterpret_cast<uintptr_t>(handle);
+    if ((value & kTagMask) != kTag) return nullptr;
+    const auto index = static_cast<uint32_t>(value);
+    const auto generation = static_cast<uint32_t>(value >> 32) & kGenerationMask;
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    return slot.live && slot.generation == generation ? &record(index) : nullptr;
+  }
   // Gives the record back; its handle finds nothing from now on.
   void release(Art& art);
 
  private:
+  static_assert(sizeof(uintptr_t) == 8, "art handles pack a slot and a generation in 64 bits");
+  // Art handles: this tag, a 30-bit generation, a 32-bit slot. Other host handles come from a
+  // small counter and never reach the tag.
+  static constexpr uintptr_t kTag = uintptr_t{1} << 62;
+  static constexpr uintptr_t kTagMask = uintptr_t{3} << 62;
+  static constexpr uint32_t kGenerationMask = (uint32_t{1} << 30) - 1;
   static constexpr uint32_t kBlockSize = 256;
   struct Slot {
     uint32_t generation = 0;
     bool live = false;
   };
+  static AIArtHandle handleOf(uint32_t slot, uint32_t generation);
   Art& record(uint32_t index) const { return blocks_[index / kBlockSize][index % kBlockSize]; }
 
   std::vector<std::unique_ptr<Art[]>> blocks_;  // kBlockSize records each

@@ -84,11 +84,6 @@ Document::Document(AIReal width, AIReal height)
 
 Document::~Document() = default;
 
-Art* Document::find(AIArtHandle handle) const {
-  Art* art = art_.find(handle);
-  return art == nullptr || art->disposed ? nullptr : art;
-}
-
 void ArtContent::reset() {
   std::vector<AIPathSegment> keptSegments = std::move(segments);
   std::vector<int16_t> keptSelection = std::move(segmentSelection);

@@ -193,7 +193,10 @@ class Document {
   AIReal height() const { return height_; }
 
   // Art by handle; null for an unknown, foreign or disposed one.
-  Art* find(AIArtHandle handle) const;
+  Art* find(AIArtHandle handle) const {
+    Art* art = art_.find(handle);
+    return art == nullptr || art->disposed ? nullptr : art;
+  }
   const std::vector<Layer>& layers() const { return layers_; }  // bottom first
   Layer* layer(AILayerHandle handle);
   const Layer* layer(AILayerHandle handle) const;
