@@ -1,7 +1,6 @@
 // The art table: slots, generations and records reused with their storage.
 #include "document/art_store.h"
 
-#include <utility>
 
 #include "document/document.h"
 
@@ -11,27 +10,6 @@
 
 namespace qv::host {
 
-namespace {
-
-// Under AddressSanitizer a released record is emptied, poisoned and never reused, so that any
-// use of it is reported.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kReuseRecords = false;
-void poison(Art& art) {
-  static_cast<ArtContent&>(art) = ArtContent{};
-  ASAN_POISON_MEMORY_REGION(&art, sizeof(Art));
-}
-void unpoison(Art* records, std::size_t count) {
-  ASAN_UNPOISON_MEMORY_REGION(records, count * sizeof(Art));
-}
-#else
-constexpr bool kReuseRecords = true;
-void poison(Art&) {}
-void unpoison(Art*, std::size_t) {}
-#endif
-
-}  // namespace
-
 AIArtHandle ArtStore::handleOf(uint32_t slot, uint32_t generation) {
   return reinterpret_cast<AIArtHandle>(kTag | (uintptr_t{generation} << 32) | slot);
 }
@@ -39,7 +17,12 @@ AIArtHandle ArtStore::handleOf(uint32_t slot, uint32_t generation) {
 ArtStore::ArtStore() = default;
 
 ArtStore::~ArtStore() {
-  for (const std::unique_ptr<Art[]>& block : blocks_) unpoison(block.get(), kBlockSize);
+#if defined(__SANITIZE_ADDRESS__)
+  // Released records were poisoned; the blocks' destructors read every record.
+  for (const std::unique_ptr<Art[]>& block : blocks_) {
+    ASAN_UNPOISON_MEMORY_REGION(block.get(), kBlockSize * sizeof(Art));
+  }
+#endif
 }
 
 Art& ArtStore::make() {
@@ -67,11 +50,13 @@ Art& ArtStore::make() {
 void ArtStore::release(Art& art) {
   const auto index = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(art.handle));
   slots_[index].live = false;
-  if (kReuseRecords) {
-    free_.push_back(index);
-  } else {
-    poison(art);
-  }
+#if defined(__SANITIZE_ADDRESS__)
+  // Never reused: emptied and poisoned, so that any use of released art is reported.
+  static_cast<ArtContent&>(art) = ArtContent{};
+  ASAN_POISON_MEMORY_REGION(&art, sizeof(Art));
+#else
+  free_.push_back(index);
+#endif
 }
 
 }  // namespace qv::host
