@@ -113,10 +113,14 @@ void BM_GridTenThousandEventsMemory(benchmark::State& state) {
 BENCHMARK(BM_GridTenThousandEventsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Mouse down and up on a selection of N compound paths of two paths each (3N selected art): the
-// snapshot that leaves out the paths of selected compound paths, with no drag between.
+// snapshot that leaves out the paths of selected compound paths, with no drag between. In a
+// layer that also holds `others` unselected paths (second argument), to show that the time
+// follows the selection, not the document.
 void BM_MouseDownOnCompoundPaths(benchmark::State& state) {
   const auto objects = static_cast<int>(state.range(0));
-  qv::bench::ToolGesture gesture(state, kGrid, objects, qv::bench::Objects::CompoundPaths);
+  const auto others = static_cast<int>(state.range(1));
+  qv::bench::ToolGesture gesture(state, kGrid, objects, qv::bench::Objects::CompoundPaths,
+                                 others);
   if (!gesture.ready()) return;
   for (auto _ : state) {
     if (gesture.mouseUp() != kNoErr || gesture.mouseDown() != kNoErr) {
@@ -128,10 +132,15 @@ void BM_MouseDownOnCompoundPaths(benchmark::State& state) {
   state.SetComplexityN(objects);
 }
 BENCHMARK(BM_MouseDownOnCompoundPaths)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgNames({"objects", "others"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_MouseDownOnCompoundPaths)
+    ->ArgNames({"objects", "others"})
+    ->Args({1000, 100000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyEventBytes(benchmark::State& state) {
   qv::bench::MemcpyBaseline(state, kMembers, qv::bench::kMemberBytes);

@@ -48,7 +48,7 @@ std::unique_ptr<host::Document> drawing(int variant) {
     open.closed = false;
     open.segmentSelection = {kSegmentNotSelected, kSegmentPointSelected, kSegmentPointSelected,
                              kSegmentNotSelected};
-    open.selected = true;
+    d.setSelected(open, true);
   }
   return doc;
 }

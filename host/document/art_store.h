@@ -41,6 +41,13 @@ class ArtStore {
   }
   // Gives the record back; its handle finds nothing from now on.
   void release(Art& art);
+  // Calls `visit` with every live record (in the tree or not), in no particular order.
+  template <typename Visit>
+  void forEachLive(Visit visit) {
+    for (uint32_t index = 0; index < slots_.size(); ++index) {
+      if (slots_[index].live) visit(record(index));
+    }
+  }
 
  private:
   static_assert(sizeof(uintptr_t) == 8, "art handles pack a slot and a generation in 64 bits");

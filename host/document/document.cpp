@@ -153,6 +153,59 @@ void ArtList::insertAbove(Art& art, Art* below) {
   (below != nullptr ? below->above : first_) = &art;
   (above != nullptr ? above->below : last_) = &art;
   ++size_;
+  number(art);
+}
+
+namespace {
+// Numbers run strictly between 0 and the largest value, both excluded; art put at either end
+// of a list steps this far past the end's number, so that lists built by adding at one end
+// (the usual case) are never renumbered.
+constexpr uint64_t kOrderStep = uint64_t{1} << 32;
+constexpr uint64_t kOrderLimit = std::numeric_limits<uint64_t>::max();
+}  // namespace
+
+void ArtList::number(Art& art) {
+  const uint64_t low = art.below != nullptr ? art.below->order : 0;
+  const uint64_t high = art.above != nullptr ? art.above->order : kOrderLimit;
+  if (art.below == nullptr && art.above == nullptr) {
+    art.order = kOrderLimit / 2;
+  } else if (art.above == nullptr && high - low > kOrderStep) {
+    art.order = low + kOrderStep;
+  } else if (art.below == nullptr && high - low > kOrderStep) {
+    art.order = high - kOrderStep;
+  } else if (high - low >= 2) {
+    art.order = low + (high - low) / 2;
+  } else {
+    renumberAround(art);
+  }
+}
+
+void ArtList::renumberAround(Art& art) {
+  // The window of art from `first` to `last` grows, doubling, until the numbers just outside it
+  // leave a gap of more than `count` between consecutive art once spaced evenly; then the
+  // window is spaced evenly. A wide gap takes many insertions at one place to use up, so the
+  // renumbering costs O(log n) per insertion over time. The whole list always fits: its count
+  // is far below the square root of the number range.
+  Art* first = &art;
+  Art* last = &art;
+  uint64_t count = 1;
+  for (;;) {
+    const uint64_t low = first->below != nullptr ? first->below->order : 0;
+    const uint64_t high = last->above != nullptr ? last->above->order : kOrderLimit;
+    const uint64_t step = (high - low) / (count + 1);
+    const bool whole = first->below == nullptr && last->above == nullptr;
+    if (step > count || (whole && step > 0)) {
+      uint64_t number = low;
+      for (Art* at = first;; at = at->above) {
+        number += step;
+        at->order = number;
+        if (at == last) return;
+      }
+    }
+    const uint64_t grow = count;
+    for (uint64_t i = 0; i < grow && first->below != nullptr; ++i, ++count) first = first->below;
+    for (uint64_t i = 0; i < grow && last->above != nullptr; ++i, ++count) last = last->above;
+  }
 }
 
 void ArtList::remove(Art& art) {
@@ -271,17 +324,19 @@ bool Document::reorder(Art& art, int16_t paintOrder, const Art* prep) {
     attach(art, from);
     return false;
   }
+  forgetHistoryOutsideGesture();
   attach(art, *where);
   record(Entry::Moved, &art, from);
   return true;
 }
 
 void Document::dispose(Art& art) {
+  forgetHistoryOutsideGesture();
   const Place from = detach(art);
   setDisposed(art, true);
   if (journaling_) {
     record(Entry::Disposed, &art, from);
-  } else if (history_.empty()) {
+  } else {
     destroy(art);
   }
 }
@@ -298,6 +353,7 @@ void Document::setSegments(Art& path, std::size_t first, std::span<const AIPathS
 }
 
 Art& Document::makeEnvelope(Art& member, Art& shape) {
+  forgetHistoryOutsideGesture();
   const Container where = member.container;
   Art& envelope = create(kPluginArt, where);
   envelope.envelope = true;
@@ -347,6 +403,7 @@ AILayerHandle Document::insertLayer(AILayerHandle reference, int16_t paintOrder)
   } else if (paintOrder != kPlaceAboveAll) {
     return nullptr;
   }
+  forgetHistoryOutsideGesture();
   Layer added;
   added.handle = reinterpret_cast<AILayerHandle>(nextHandleValue());
   added.name = "Layer " + std::to_string(layers_.size() + 1);
@@ -451,7 +508,7 @@ bool Document::transformStaysFinite(const Art& art, const AIRealMatrix& m, AIRea
 }
 
 void Document::select(Art& art, bool selected) {
-  art.selected = selected;
+  setSelected(art, selected);
   std::fill(art.segmentSelection.begin(), art.segmentSelection.end(),
             selected ? int16_t{kSegmentPointSelected} : int16_t{kSegmentNotSelected});
   for (Art* child : art.children) select(*child, selected);
@@ -463,11 +520,73 @@ void Document::deselectAll() {
   }
 }
 
+void Document::setSelected(Art& art, bool selected) {
+  art.selected = selected;
+  indexSelected(art);
+}
+
+void Document::indexSelected(const Art& art) {
+  if (!art.selected) return;
+  selectedIndex_.push_back(art.handle);
+  // Deselected and released art leaves its handle behind; pruning keeps the index within twice
+  // the art that is still selected.
+  if (selectedIndex_.size() > 2 * prunedIndexSize_ + 64) pruneSelectedIndex();
+}
+
+void Document::pruneSelectedIndex() {
+  std::sort(selectedIndex_.begin(), selectedIndex_.end());
+  selectedIndex_.erase(std::unique(selectedIndex_.begin(), selectedIndex_.end()),
+                       selectedIndex_.end());
+  // Kept: art still selected, also while it is out of the tree (undo can bring it back).
+  std::erase_if(selectedIndex_, [this](AIArtHandle handle) {
+    const Art* art = art_.find(handle);
+    return art == nullptr || !art->selected;
+  });
+  prunedIndexSize_ = selectedIndex_.size();
+}
+
+std::vector<uint64_t> Document::treeOrder(const Art& art) const {
+  std::vector<uint64_t> order;
+  const Art* at = &art;
+  for (; at->container.art != nullptr; at = at->container.art) order.push_back(at->order);
+  order.push_back(at->order);
+  const auto layer = std::find_if(layers_.begin(), layers_.end(),
+                                  [at](const Layer& l) { return l.handle == at->container.layer; });
+  order.push_back(static_cast<uint64_t>(layer - layers_.begin()));
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
+std::vector<Art*> Document::selection() {
+  pruneSelectedIndex();
+
+  std::vector<std::pair<std::vector<uint64_t>, Art*>> placed;
+  placed.reserve(selectedIndex_.size());
+  for (const AIArtHandle handle : selectedIndex_) {
+    if (Art* art = find(handle)) placed.emplace_back(treeOrder(*art), art);
+  }
+  // An ancestor's order is a prefix of its descendants', so it sorts before them.
+  std::sort(placed.begin(), placed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Art*> result;
+  result.reserve(placed.size());
+  for (const auto& entry : placed) result.push_back(entry.second);
+  return result;
+}
+
+void Document::nextJournalMark() {
+  if (++journalMark_ == 0) {
+    // No art may keep a mark the counter will hand out again.
+    art_.forEachLive([](Art& art) { art.journalMark = 0; });
+    journalMark_ = 1;
+  }
+}
+
 void Document::beginGesture() {
   forgetRedo();
   journaling_ = true;
   journal_.clear();
-  ++journalMark_;
+  nextJournalMark();
 }
 
 void Document::undo(Entry& entry) {
@@ -483,6 +602,7 @@ void Document::undo(Entry& entry) {
       break;
     case Entry::Changed:
       std::swap(static_cast<ArtContent&>(*art), *entry.content);
+      indexSelected(*art);
       break;
     case Entry::Moved: {
       const Place other = detach(*art);
@@ -574,7 +694,7 @@ void Document::revertGesture() {
   } else {
     revertAndDrop(journal_, 0);
   }
-  ++journalMark_;
+  nextJournalMark();
 }
 
 void Document::beginEvent() {
@@ -582,7 +702,7 @@ void Document::beginEvent() {
   inEvent_ = true;
   eventStart_ = journal_.size();
   // Art the gesture changed before gets a new entry for the state this event starts from.
-  ++journalMark_;
+  nextJournalMark();
 }
 
 void Document::rollbackEvent() {
@@ -590,7 +710,7 @@ void Document::rollbackEvent() {
   revertAndDrop(journal_, eventStart_);
   obsolete_ = 0;
   inEvent_ = false;
-  ++journalMark_;
+  nextJournalMark();
 }
 
 void Document::endEvent() {
@@ -605,7 +725,7 @@ void Document::endEvent() {
 void Document::endGesture() {
   if (!journal_.empty()) history_.push_back(std::move(journal_));
   journal_.clear();
-  ++journalMark_;
+  nextJournalMark();
   journaling_ = false;
 }
 
@@ -614,7 +734,7 @@ bool Document::undoLastStep() {
   Journal& step = redo_.emplace_back(std::move(history_.back()));
   history_.pop_back();
   undoRange(step, 0, step.size());
-  ++journalMark_;
+  nextJournalMark();
   return true;
 }
 
@@ -623,8 +743,20 @@ bool Document::redoLastStep() {
   Journal& step = history_.emplace_back(std::move(redo_.back()));
   redo_.pop_back();
   for (Entry& entry : step) redo(entry);
-  ++journalMark_;
+  nextJournalMark();
   return true;
+}
+
+void Document::forgetHistoryOutsideGesture() {
+  if (journaling_) return;
+  forgetRedo();
+  // A done step holds the art its gesture disposed; nothing else refers to it.
+  for (Journal& step : history_) {
+    for (Entry& entry : step) {
+      if (entry.kind == Entry::Disposed) destroy(*entry.art);
+    }
+  }
+  history_.clear();
 }
 
 void Document::forgetRedo() {

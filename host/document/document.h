@@ -82,6 +82,11 @@ class ArtList {
   void remove(Art& art);
 
  private:
+  // Gives newly inserted `art` a number (Art::order) between its neighbours' numbers.
+  static void number(Art& art);
+  // Spaces out the numbers around `art` when its neighbours leave none between them.
+  static void renumberAround(Art& art);
+
   Art* first_ = nullptr;
   Art* last_ = nullptr;
   std::size_t size_ = 0;
@@ -94,13 +99,28 @@ struct Container {
   bool operator==(const Container&) const = default;
 };
 
+// Whether an art is selected: reads as a bool anywhere; only the document sets it, as it keeps
+// an index of the selected art.
+class SelectedState {
+ public:
+  operator bool() const { return on_; }
+
+ private:
+  friend class Document;
+  SelectedState& operator=(bool on) {
+    on_ = on;
+    return *this;
+  }
+  bool on_ = false;
+};
+
 // What an art is, apart from where it is: everything a change of its own can touch, copied as
 // one value (by duplication and by the undo journal), so that a new field cannot escape undo.
 // What every path uses comes first; text only some art has is shared, not copied.
 struct ArtContent {
   int16_t type = kPathArt;
   bool closed = false;
-  bool selected = false;
+  SelectedState selected;
   bool locked = false;
   bool hidden = false;
   // Envelopes (kPluginArt): children are the member (first) and the shape (second).
@@ -150,7 +170,10 @@ struct ArtNode {
   bool disposed = false;  // out of the tree; the handle stays reserved for undo
   // The document's journal that already holds this art's earlier state (it was created or
   // changed since that journal opened); 0 for none. Set by the document only.
-  uint64_t journalMark = 0;
+  uint32_t journalMark = 0;
+  // Its place in its list as a number, greater above: two art of one list compare in paint
+  // order without walking the list. Set by ArtList only.
+  uint64_t order = 0;
 };
 
 struct alignas(64) Art : ArtNode, ArtContent {};
@@ -249,6 +272,11 @@ class Document {
   // Selects or deselects art with everything inside it (and every segment of its paths).
   void select(Art& art, bool selected);
   void deselectAll();
+  // Sets whether the art itself is selected, leaving its segments and children as they are.
+  void setSelected(Art& art, bool selected);
+  // The selected art in the tree, in the order forEach visits it; the time it takes grows with
+  // the art selected since the last call, not with the document.
+  std::vector<Art*> selection();
 
   std::vector<Swatch>& swatches() { return swatches_; }
   const std::vector<Swatch>& swatches() const { return swatches_; }
@@ -267,6 +295,8 @@ class Document {
   void beginEvent();
   void rollbackEvent();
   void endEvent();
+  // Moving or disposing art, wrapping it in an envelope or adding a layer outside a gesture
+  // forgets the history: its steps could no longer be undone exactly.
   // Undoes the last history step and keeps it for redoLastStep; false when there is none.
   bool undoLastStep();
   // Does again the step undone last; false when there is none. A new gesture forgets the
@@ -341,12 +371,27 @@ class Document {
   void dropUndone(Journal& journal, std::size_t first, std::size_t last);
   // Destroys the art only the undone steps kept (what they created, now out of the tree).
   void forgetRedo();
+  // Before a change to the tree outside a gesture (no journal sees it): the history's steps
+  // name places such a change can take away (art moved or disposed, layers counted from the
+  // bottom), so undoing them afterwards could link art into the wrong list. They are forgotten,
+  // with the art only they kept.
+  void forgetHistoryOutsideGesture();
   // transform() of a path without children in one pass; of anything, once it is known to
   // stay finite.
   bool transformPath(Art& path, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
   void transformTree(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
   bool transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
                             int32_t flags) const;
+  // Adds selected art to the selection index.
+  void indexSelected(const Art& art);
+  // Drops from the index what is listed twice, no longer selected or released.
+  void pruneSelectedIndex();
+  // Where art stands in the order forEach visits it: its layer's index, then the numbers of its
+  // outermost container down to its own.
+  std::vector<uint64_t> treeOrder(const Art& art) const;
+  // A new journal mark (Art::journalMark); when the counter wraps, every art's mark is cleared
+  // first, so an old mark never passes for a new one.
+  void nextJournalMark();
 
   AIReal width_;
   AIReal height_;
@@ -355,11 +400,15 @@ class Document {
   ArtStore art_;
   std::vector<AIPathSegment> transformed_;  // transformPath's results, storage kept
   std::vector<Swatch> swatches_;
+  // Every art selected since the index was last pruned, perhaps no longer selected or gone;
+  // pruned by selection(), and when it grows past twice its pruned size.
+  std::vector<AIArtHandle> selectedIndex_;
+  std::size_t prunedIndexSize_ = 0;
 
   bool journaling_ = false;
   Journal journal_;
   // The open journal's mark (Art::journalMark); a new one at every open, revert and close.
-  uint64_t journalMark_ = 1;
+  uint32_t journalMark_ = 1;
   std::vector<Journal> history_;
   std::vector<Journal> redo_;  // undone steps, the last undone at the back
   // The open drag event: where its entries start, and the entries before `obsolete_`, undone by

@@ -1,6 +1,7 @@
 // AI Matching Art Suite and AI MdMemory Suite: the live art that matches a list of type and
 // attribute queries, handed to the calling module as a host memory handle it gives back.
 // Touches the active host's document (read only) and its memory handles.
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -55,14 +56,25 @@ AIErr getMatchingArt(const AIMatchingArtSpec* queries, int16_t numQueries, AIArt
   const std::span<const AIMatchingArtSpec> wanted(queries, static_cast<std::size_t>(numQueries));
   Host& host = Host::active();
   std::vector<AIArtHandle> found;
-  host.document().forEach([&](const Art& art) {
+  const auto visit = [&](const Art& art) {
     for (const AIMatchingArtSpec& query : wanted) {
       if (fits(art, query) && !insideEnvelope(art)) {
         found.push_back(art.handle);
         return;
       }
     }
-  });
+  };
+  // Queries for selected art only (the usual ones) visit the document's selection, in the
+  // same order as a walk of the whole document.
+  const bool selectedOnly =
+      std::all_of(wanted.begin(), wanted.end(), [](const AIMatchingArtSpec& query) {
+        return (query.whichAttr & query.attr & kArtSelected) != 0;
+      });
+  if (selectedOnly) {
+    for (const Art* art : host.document().selection()) visit(*art);
+  } else {
+    host.document().forEach(visit);
+  }
   if (found.empty()) return kNoErr;
   const AIMdMemoryHandle handle =
       host.memoryHandles().add(host.current(), std::as_bytes(std::span(found)));

@@ -110,7 +110,7 @@ TEST_F(PathSuitesTest, SegmentSelectionAndClosedAreReported) {
   // A selected path whose selection list was never filled has every segment selected.
   host::Art& whole = square(0, 0, 10);
   whole.segmentSelection.clear();
-  whole.selected = true;
+  doc().setSelected(whole, true);
   ASSERT_EQ(paths().GetPathSegmentSelected(whole.handle, 3, &selected), kNoErr);
   EXPECT_EQ(selected, kSegmentPointSelected);
 

@@ -3,6 +3,7 @@ target_sources(qv_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/art_suite_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/path_suites_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/selection_suites_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/selection_index_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/document_suites_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/real_math_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/art_attribute_suites_test.cpp

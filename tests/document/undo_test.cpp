@@ -2,6 +2,8 @@
 // (created art gone, changed art restored, disposed art revived under its handle and in its
 // place); at mouse up or outside a gesture it keeps the artwork, and the host keeps the whole
 // gesture as one step of its history.
+#include <functional>
+
 #include "AIArt.h"
 #include "AILayer.h"
 #include "AITransformArt.h"
@@ -211,6 +213,67 @@ TEST_F(UndoTest, OutsideAGestureNothingChanges) {
   ASSERT_EQ(undo().UndoChanges(), kNoErr);
   EXPECT_POINT_NEAR(kept_->segments[0].p, (AIRealPoint{100, 0}), 1e-4);
   EXPECT_EQ(walk(), before_);
+}
+
+TEST_F(UndoTest, TreeChangesOutsideAGestureForgetTheHistory) {
+  // A step that moves, changes and disposes art, then a change outside any gesture. Undoing
+  // the step after a move or disposal outside it would link art into lists it is no longer in.
+  struct Case {
+    const char* what;
+    std::function<void(host::Art& moved, host::Art& other)> change;
+    bool forgets;
+  };
+  const Case cases[] = {
+      {"the moved art disposed", [this](host::Art& moved, host::Art&) { doc().dispose(moved); },
+       true},
+      {"the moved art moved again",
+       [this](host::Art& moved, host::Art&) { doc().reorder(moved, kPlaceBelowAll, nullptr); },
+       true},
+      {"an envelope made",
+       [this](host::Art& moved, host::Art& other) { doc().makeEnvelope(moved, other); }, true},
+      {"a layer added",
+       [this](host::Art&, host::Art&) { doc().insertLayer(nullptr, kPlaceBelowAll); }, true},
+      {"art made and copied",
+       [this](host::Art& moved, host::Art&) {
+         square(60, 0, 10);
+         doc().duplicate(moved, kPlaceAboveAll, nullptr);
+       },
+       false},
+      {"art transformed",
+       [this](host::Art& moved, host::Art&) {
+         doc().transform(moved, {1, 0, 0, 1, 5, 5}, 1, kTransformObjects);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    freshDocument();
+    host::Art& moved = square(0, 0, 10);
+    host::Art& other = square(20, 0, 10);
+    host::Art& gone = square(40, 0, 10);
+    doc().beginGesture();
+    doc().reorder(moved, kPlaceAboveAll, nullptr);
+    doc().transform(other, {1, 0, 0, 1, 0, 5}, 1, kTransformObjects);
+    doc().dispose(gone);
+    doc().endGesture();
+    ASSERT_EQ(doc().historySize(), 1u);
+
+    c.change(moved, other);
+    EXPECT_EQ(doc().historySize(), c.forgets ? 0u : 1u) << c.what;
+    EXPECT_EQ(doc().undoLastStep(), !c.forgets) << c.what;
+    // Every list still links up: each art's neighbours point back at it, and a walk of the
+    // list meets as many art as it holds.
+    for (const host::Layer& layer : doc().layers()) {
+      std::size_t count = 0;
+      const host::Art* below = nullptr;
+      for (const host::Art* art : layer.art) {
+        EXPECT_EQ(art->below, below) << c.what;
+        below = art;
+        ++count;
+      }
+      EXPECT_EQ(layer.art.back(), below) << c.what;
+      EXPECT_EQ(count, layer.art.size()) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ class PivoraTest : public ToolTest {
                   host::Container where = {}, bool selectPath = false) {
     host::Art& art = addPath(host().document(), points, where);
     for (const int index : chosen) art.segmentSelection[index] = kSegmentPointSelected;
-    art.selected = selectPath || chosen.size() > 0;
+    host().document().setSelected(art, selectPath || chosen.size() > 0);
     return art;
   }
   // Three points with handles 10 points either side of their anchors, all selected.

@@ -95,7 +95,7 @@ Json art(const Art& a, bool withChildren = true) {
   Json json;
   json["type"] = nameOf(artTypeNames(), a.type);
   json["id"] = a.id;
-  json["selected"] = a.selected;
+  json["selected"] = static_cast<bool>(a.selected);
   json["locked"] = a.locked;
   json["hidden"] = a.hidden;
   json["opacity"] = real(a.opacity);

@@ -149,7 +149,7 @@ class Reader {
     if (depth > kMaxDepth) v.fail("nests deeper than " + std::to_string(kMaxDepth) + " levels");
     Art& a = document_.create(static_cast<int16_t>(v["type"].named(artTypeNames())), where);
     a.id = v["id"].text();
-    a.selected = v["selected"].boolean();
+    document_.setSelected(a, v["selected"].boolean());
     a.locked = v["locked"].boolean();
     a.hidden = v["hidden"].boolean();
     a.opacity = v["opacity"].real();
