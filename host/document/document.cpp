@@ -534,7 +534,10 @@ void Document::indexSelected(const Art& art) {
 }
 
 void Document::pruneSelectedIndex() {
-  std::sort(selectedIndex_.begin(), selectedIndex_.end());
+  // The index is sorted up to its pruned size; only what was added since needs sorting.
+  const auto added = selectedIndex_.begin() + static_cast<std::ptrdiff_t>(prunedIndexSize_);
+  std::sort(added, selectedIndex_.end());
+  std::inplace_merge(selectedIndex_.begin(), added, selectedIndex_.end());
   selectedIndex_.erase(std::unique(selectedIndex_.begin(), selectedIndex_.end()),
                        selectedIndex_.end());
   // Kept: art still selected, also while it is out of the tree (undo can bring it back).
@@ -545,32 +548,47 @@ void Document::pruneSelectedIndex() {
   prunedIndexSize_ = selectedIndex_.size();
 }
 
-std::vector<uint64_t> Document::treeOrder(const Art& art) const {
-  std::vector<uint64_t> order;
-  const Art* at = &art;
-  for (; at->container.art != nullptr; at = at->container.art) order.push_back(at->order);
-  order.push_back(at->order);
-  const auto layer = std::find_if(layers_.begin(), layers_.end(),
-                                  [at](const Layer& l) { return l.handle == at->container.layer; });
-  order.push_back(static_cast<uint64_t>(layer - layers_.begin()));
-  std::reverse(order.begin(), order.end());
-  return order;
-}
-
-std::vector<Art*> Document::selection() {
+std::vector<const Art*> Document::selection() {
   pruneSelectedIndex();
-
-  std::vector<std::pair<std::vector<uint64_t>, Art*>> placed;
-  placed.reserve(selectedIndex_.size());
+  // The outermost container of each selected art (or the art itself), by layer and place in
+  // it: walking each once, in that order, meets the selected art in the order forEach does.
+  struct Top {
+    std::size_t layer;
+    uint64_t order;
+    const Art* art;
+  };
+  std::vector<Top> tops;
+  tops.reserve(selectedIndex_.size());
   for (const AIArtHandle handle : selectedIndex_) {
-    if (Art* art = find(handle)) placed.emplace_back(treeOrder(*art), art);
+    const Art* art = find(handle);
+    if (art == nullptr) continue;
+    const Art* const selected = art;
+    while (art->container.art != nullptr) art = art->container.art;
+    // A selected container is in the index itself (the usual case: a selected compound path or
+    // group and everything in it).
+    if (art != selected && art->selected) continue;
+    const auto layer = std::find_if(layers_.begin(), layers_.end(), [art](const Layer& l) {
+      return l.handle == art->container.layer;
+    });
+    tops.push_back({static_cast<std::size_t>(layer - layers_.begin()), art->order, art});
   }
-  // An ancestor's order is a prefix of its descendants', so it sorts before them.
-  std::sort(placed.begin(), placed.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Art*> result;
-  result.reserve(placed.size());
-  for (const auto& entry : placed) result.push_back(entry.second);
+  // Art usually lies in the order it was made, which is the order of its handles: then the
+  // tops come sorted already.
+  const auto before = [](const Top& a, const Top& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  };
+  if (!std::is_sorted(tops.begin(), tops.end(), before)) {
+    std::sort(tops.begin(), tops.end(), before);
+  }
+  tops.erase(std::unique(tops.begin(), tops.end(),
+                         [](const Top& a, const Top& b) { return a.art == b.art; }),
+             tops.end());
+  std::vector<const Art*> result;
+  result.reserve(selectedIndex_.size());
+  const auto visit = [&result](const Art& art) {
+    if (art.selected) result.push_back(&art);
+  };
+  for (const Top& top : tops) walk(*top.art, visit);
   return result;
 }
 

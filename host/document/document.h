@@ -274,9 +274,10 @@ class Document {
   void deselectAll();
   // Sets whether the art itself is selected, leaving its segments and children as they are.
   void setSelected(Art& art, bool selected);
-  // The selected art in the tree, in the order forEach visits it; the time it takes grows with
-  // the art selected since the last call, not with the document.
-  std::vector<Art*> selection();
+  // The selected art in the tree, in the order forEach visits it. The time it takes grows with
+  // the art selected since the last call (and the containers holding it), not with the
+  // document.
+  std::vector<const Art*> selection();
 
   std::vector<Swatch>& swatches() { return swatches_; }
   const std::vector<Swatch>& swatches() const { return swatches_; }
@@ -386,9 +387,6 @@ class Document {
   void indexSelected(const Art& art);
   // Drops from the index what is listed twice, no longer selected or released.
   void pruneSelectedIndex();
-  // Where art stands in the order forEach visits it: its layer's index, then the numbers of its
-  // outermost container down to its own.
-  std::vector<uint64_t> treeOrder(const Art& art) const;
   // A new journal mark (Art::journalMark); when the counter wraps, every art's mark is cleared
   // first, so an old mark never passes for a new one.
   void nextJournalMark();
@@ -400,8 +398,9 @@ class Document {
   ArtStore art_;
   std::vector<AIPathSegment> transformed_;  // transformPath's results, storage kept
   std::vector<Swatch> swatches_;
-  // Every art selected since the index was last pruned, perhaps no longer selected or gone;
-  // pruned by selection(), and when it grows past twice its pruned size.
+  // Every art selected, perhaps no longer selected or gone since the index was last pruned
+  // (by selection(), and when it grows past twice its pruned size). Sorted and without
+  // repeats up to prunedIndexSize_; what was selected since follows.
   std::vector<AIArtHandle> selectedIndex_;
   std::size_t prunedIndexSize_ = 0;
 
