@@ -431,12 +431,12 @@ Bounds Document::bounds(const Art& art) const {
     for (const Art* child : art.children) result.add(bounds(*child));
     return result;
   }
-  if (!art.element.empty()) {
-    const AIRealRect& r = art.elementBounds;
+  if (!art.extras.get().element.empty()) {
+    const AIRealRect& r = art.extras.get().elementBounds;
     for (const AIRealPoint corner :
          {AIRealPoint{r.left, r.top}, AIRealPoint{r.right, r.top}, AIRealPoint{r.left, r.bottom},
           AIRealPoint{r.right, r.bottom}}) {
-      result.add(apply(art.matrix, corner));
+      result.add(apply(art.extras.get().matrix, corner));
     }
     return result;
   }
@@ -444,7 +444,8 @@ Bounds Document::bounds(const Art& art) const {
 }
 
 bool Document::transform(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
-  if (art.children.empty() && art.element.empty()) return transformPath(art, m, lineScale, flags);
+  if (art.children.empty() && art.extras.get().element.empty())
+    return transformPath(art, m, lineScale, flags);
   if (!transformStaysFinite(art, m, lineScale, flags)) return false;
   transformTree(art, m, lineScale, flags);
   return true;
@@ -466,7 +467,8 @@ bool Document::transformPath(Art& path, const AIRealMatrix& m, AIReal lineScale,
 void Document::transformTree(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags) {
   edit(art);
   transformSegments(art.segments, art.segments.data(), m);
-  if (!art.element.empty()) art.matrix = concat(art.matrix, m);
+  if (!art.extras.get().element.empty())
+    art.extras.edit().matrix = concat(art.extras.get().matrix, m);
   if ((flags & kScaleLines) != 0) art.style.stroke.width *= lineScale;
   for (Art* child : art.children) transformTree(*child, m, lineScale, flags);
 }
@@ -499,7 +501,8 @@ bool segmentsStayFinite(std::span<const AIPathSegment> segments, const AIRealMat
 bool Document::transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
                                     int32_t flags) const {
   if (!segmentsStayFinite(art.segments, m)) return false;
-  if (!art.element.empty() && !finite(concat(art.matrix, m))) return false;
+  if (!art.extras.get().element.empty() && !finite(concat(art.extras.get().matrix, m)))
+    return false;
   if ((flags & kScaleLines) != 0 && !finite(art.style.stroke.width * lineScale)) return false;
   for (const Art* child : art.children) {
     if (!transformStaysFinite(*child, m, lineScale, flags)) return false;

@@ -21,6 +21,7 @@
 #include "document/art_store.h"
 #include "document/geometry.h"
 #include "document/shared_text.h"
+#include "document/shared_value.h"
 #include "document/tags.h"
 
 namespace qv::host {
@@ -114,9 +115,26 @@ class SelectedState {
   bool on_ = false;
 };
 
+// The part of an art's content that most art never sets: paint the host does not model, the
+// element of pass-through art, the warp of an envelope.
+struct ArtExtras {
+  // SVG paint kept as it came for fills and strokes the host does not model (gradients,
+  // patterns); used instead of the colour when not empty.
+  SharedText fillPaint;
+  SharedText strokePaint;
+
+  // Placed, raster, symbol and other pass-through art: the SVG element as text, its bounds in
+  // document coordinates, and a matrix the host applied on top.
+  SharedText element;
+  AIRealRect elementBounds{0, 0, 0, 0};
+  AIRealMatrix matrix = kIdentity;
+
+  Warp warp;  // envelopes
+};
+
 // What an art is, apart from where it is: everything a change of its own can touch, copied as
 // one value (by duplication and by the undo journal), so that a new field cannot escape undo.
-// What every path uses comes first; text only some art has is shared, not copied.
+// What every path uses comes first; what only some art has is shared, not copied.
 struct ArtContent {
   int16_t type = kPathArt;
   bool closed = false;
@@ -135,18 +153,9 @@ struct ArtContent {
   Tags tags;
 
   SharedText id;  // the SVG id it came with, "" when none
-  // SVG paint kept as it came for fills and strokes the host does not model (gradients,
-  // patterns); used instead of the colour when not empty.
-  SharedText fillPaint;
-  SharedText strokePaint;
-
-  // Placed, raster, symbol and other pass-through art: the SVG element as text, its bounds in
-  // document coordinates, and a matrix the host applied on top.
-  SharedText element;
-  AIRealRect elementBounds{0, 0, 0, 0};
-  AIRealMatrix matrix = kIdentity;
-
-  Warp warp;  // envelopes
+  // What only some art has, shared with its copies and the journal until one of them changes
+  // it: `extras.get()` reads, `extras.edit()` changes.
+  SharedValue<ArtExtras> extras;
 
   // Back to the default state, keeping the storage of segments, selection and tags for reuse.
   void reset();

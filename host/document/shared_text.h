@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "document/shared_value.h"
+
 namespace qv::host {
 
 class SharedText {
@@ -18,26 +20,14 @@ class SharedText {
   SharedText(std::string text) { adopt(std::move(text)); }
   SharedText(std::string_view text) { adopt(std::string(text)); }
   SharedText(const char* text) { adopt(text == nullptr ? std::string() : std::string(text)); }
-  SharedText(const SharedText& other) : block_(other.block_) {
-    if (block_ != nullptr) ++block_->owners;
-  }
-  SharedText(SharedText&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
-  SharedText& operator=(SharedText other) noexcept {
-    std::swap(block_, other.block_);
-    return *this;
-  }
-  ~SharedText() { drop(); }
 
-  const std::string& str() const { return block_ != nullptr ? block_->text : noText(); }
+  const std::string& str() const { return text_.get(); }
   operator const std::string&() const { return str(); }
   operator std::string_view() const { return str(); }
-  bool empty() const { return block_ == nullptr; }
+  bool empty() const { return !text_.isSet(); }
   std::size_t size() const { return str().size(); }
   const char* c_str() const { return str().c_str(); }
-  void clear() {
-    drop();
-    block_ = nullptr;
-  }
+  void clear() { text_.reset(); }
 
   friend bool operator==(const SharedText& a, std::string_view b) { return a.str() == b; }
   friend bool operator==(const SharedText& a, const std::string& b) { return a.str() == b; }
@@ -46,26 +36,16 @@ class SharedText {
     return out << text.str();
   }
   friend bool operator==(const SharedText& a, const SharedText& b) {
-    return a.block_ == b.block_ || a.str() == b.str();
+    return a.text_.shares(b.text_) || a.str() == b.str();
   }
 
  private:
-  struct Block {
-    std::size_t owners;
-    std::string text;
-  };
-  static const std::string& noText() {
-    static const std::string none;
-    return none;
-  }
+  // Empty text is never set, so that it costs nothing and `empty()` is one test.
   void adopt(std::string text) {
-    if (!text.empty()) block_ = new Block{1, std::move(text)};
-  }
-  void drop() {
-    if (block_ != nullptr && --block_->owners == 0) delete block_;
+    if (!text.empty()) text_.edit() = std::move(text);
   }
 
-  Block* block_ = nullptr;
+  SharedValue<std::string> text_;
 };
 
 }  // namespace qv::host

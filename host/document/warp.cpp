@@ -107,9 +107,9 @@ std::vector<WarpedPath> warpedMember(const Document& document, const Art& envelo
   const AIRealRect box = document.bounds(member).rect;
   for (WarpedPath& path : paths) {
     for (AIPathSegment& segment : path.segments) {
-      segment.p = warpPoint(envelope.warp, box, segment.p);
-      segment.in = warpPoint(envelope.warp, box, segment.in);
-      segment.out = warpPoint(envelope.warp, box, segment.out);
+      segment.p = warpPoint(envelope.extras.get().warp, box, segment.p);
+      segment.in = warpPoint(envelope.extras.get().warp, box, segment.in);
+      segment.out = warpPoint(envelope.extras.get().warp, box, segment.out);
     }
   }
   return paths;

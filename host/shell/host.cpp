@@ -16,10 +16,6 @@
 
 namespace qv::host {
 
-namespace {
-Host* gActive = nullptr;
-}
-
 const char* stateName(ModuleState state) {
   switch (state) {
     case ModuleState::Loaded:
@@ -40,11 +36,11 @@ const char* stateName(ModuleState state) {
 
 Host::Host(SuiteInstaller installSuites, HostOptions options)
     : options_(options), document_(std::make_unique<Document>(612, 792)), random_(options.seed) {
-  if (gActive != nullptr) {
+  if (active_ != nullptr) {
     std::fputs("qvhost: a second host was made while one is active\n", stderr);
     std::abort();
   }
-  gActive = this;
+  active_ = this;
   CallSiteRegistry::instance().reset();
   HostClock::useRealTime();
   installSuites(suites_);
@@ -59,15 +55,12 @@ Host::~Host() {
   for (auto& module : modules_) {
     if (module->library != nullptr) unloadCode(*module);
   }
-  gActive = nullptr;
+  active_ = nullptr;
 }
 
-Host& Host::active() {
-  if (gActive == nullptr) {
-    std::fputs("qvhost: a suite was called with no host\n", stderr);
-    std::abort();
-  }
-  return *gActive;
+void Host::noActiveHost() {
+  std::fputs("qvhost: a suite was called with no host\n", stderr);
+  std::abort();
 }
 
 void Host::misuse(const std::string& what) {

@@ -81,7 +81,12 @@ class Host {
   Host& operator=(const Host&) = delete;
 
   // The host the suites serve; aborts when there is none (a module cannot call without one).
-  static Host& active();
+  // Inline: every suite call starts here.
+  static Host& active() {
+    if (active_ == nullptr) [[unlikely]]
+      noActiveHost();
+    return *active_;
+  }
 
   // Loading. A folder that does not exist gives one result with an error and no file.
   std::vector<LoadResult> loadFolder(const std::filesystem::path& folder);
@@ -172,6 +177,8 @@ class Host {
   std::vector<std::string> takeMisuseLog() { return std::exchange(misuse_, {}); }
 
  private:
+  [[noreturn]] static void noActiveHost();
+  inline static Host* active_ = nullptr;  // the one host alive, if any
   bool loadCode(PluginModule& module, std::string& error);
   void unloadCode(PluginModule& module);
   // A module whose object is gone takes its tools, notifiers, menu items and dialogs with it.

@@ -43,7 +43,7 @@ AIErr setEnvelopeWarp(AIArtHandle handle, int32_t style, AIReal bend, AIReal hor
   Art* art = document().find(handle);
   if (art == nullptr) return kSPBadHandleError;
   if (!art->envelope) return kSPBadParameterError;
-  document().edit(*art).warp = Warp{style, bend, horizontal, vertical, rotate != 0};
+  document().edit(*art).extras.edit().warp = Warp{style, bend, horizontal, vertical, rotate != 0};
   return kNoErr;
 }
 

@@ -161,13 +161,15 @@ AIErr setPathStyle(AIArtHandle handle, const AIPathStyle* style) {
   Art& changed = document().edit(*art);
   // Paint kept from a file (a gradient, a pattern) gives way to a colour the module sets;
   // writing back the style it read keeps it.
-  if (style->fillPaint != changed.style.fillPaint ||
-      !sameColor(style->fill.color, changed.style.fill.color)) {
-    changed.fillPaint.clear();
+  if (!changed.extras.get().fillPaint.empty() &&
+      (style->fillPaint != changed.style.fillPaint ||
+       !sameColor(style->fill.color, changed.style.fill.color))) {
+    changed.extras.edit().fillPaint.clear();
   }
-  if (style->strokePaint != changed.style.strokePaint ||
-      !sameColor(style->stroke.color, changed.style.stroke.color)) {
-    changed.strokePaint.clear();
+  if (!changed.extras.get().strokePaint.empty() &&
+      (style->strokePaint != changed.style.strokePaint ||
+       !sameColor(style->stroke.color, changed.style.stroke.color))) {
+    changed.extras.edit().strokePaint.clear();
   }
   changed.style = *style;
   return kNoErr;

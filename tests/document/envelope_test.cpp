@@ -107,13 +107,13 @@ TEST_F(EnvelopeTest, WarpsAreCheckedAndKept) {
               kSPBadParameterError)
         << c.style << " " << c.bend << " " << c.horizontal << " " << c.vertical;
   }
-  EXPECT_EQ(doc().find(handle)->warp.style, 0);
+  EXPECT_EQ(doc().find(handle)->extras.get().warp.style, 0);
   EXPECT_EQ(envelopes().SetEnvelopeWarp(below_->handle, 1, 0.5f, 0, 0, 0), kSPBadParameterError)
       << "not an envelope";
   EXPECT_EQ(envelopes().SetEnvelopeWarp(foreignArt(), 1, 0.5f, 0, 0, 0), kSPBadHandleError);
 
   ASSERT_EQ(envelopes().SetEnvelopeWarp(handle, 15, -1, 1, -0.5f, 1), kNoErr);
-  const host::Warp& warp = doc().find(handle)->warp;
+  const host::Warp& warp = doc().find(handle)->extras.get().warp;
   EXPECT_EQ(warp.style, 15);
   EXPECT_EQ(warp.bend, -1);
   EXPECT_EQ(warp.horizontal, 1);

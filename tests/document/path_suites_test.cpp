@@ -179,19 +179,19 @@ TEST_F(PathSuitesTest, StylesAreWrittenWholeAndBadOnesRefused) {
 
 TEST_F(PathSuitesTest, PaintFromAFileStaysUntilTheColourChanges) {
   host::Art& path = square(0, 0, 10);
-  path.fillPaint = "url(#gradient)";
-  path.strokePaint = "url(#pattern)";
+  path.extras.edit().fillPaint = "url(#gradient)";
+  path.extras.edit().strokePaint = "url(#pattern)";
   AIPathStyle style{};
   ASSERT_EQ(styles().GetPathStyle(path.handle, &style), kNoErr);
   style.stroke.width = 2;
   ASSERT_EQ(styles().SetPathStyle(path.handle, &style), kNoErr);
-  EXPECT_EQ(path.fillPaint, "url(#gradient)") << "writing back what was read keeps it";
-  EXPECT_EQ(path.strokePaint, "url(#pattern)");
+  EXPECT_EQ(path.extras.get().fillPaint, "url(#gradient)") << "writing back what was read keeps it";
+  EXPECT_EQ(path.extras.get().strokePaint, "url(#pattern)");
 
   style.fill.color = host::rgbColor(0, 1, 0);
   ASSERT_EQ(styles().SetPathStyle(path.handle, &style), kNoErr);
-  EXPECT_EQ(path.fillPaint, "");
-  EXPECT_EQ(path.strokePaint, "url(#pattern)");
+  EXPECT_EQ(path.extras.get().fillPaint, "");
+  EXPECT_EQ(path.extras.get().strokePaint, "url(#pattern)");
 }
 
 }  // namespace

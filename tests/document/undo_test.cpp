@@ -215,6 +215,27 @@ TEST_F(UndoTest, OutsideAGestureNothingChanges) {
   EXPECT_EQ(walk(), before_);
 }
 
+TEST_F(UndoTest, ExtrasSharedWithCopiesAndTheJournalChangeApart) {
+  // Pass-through art's element, bounds and matrix are shared by its copy and by the journal's
+  // record of it; transforming the art changes its own matrix only, and undo brings it back.
+  host::Art& placed = doc().create(kPlacedArt);
+  placed.extras.edit().element = R"(<image width="10" height="10"/>)";
+  placed.extras.edit().elementBounds = {0, 10, 10, 0};
+  doc().beginGesture();
+  host::Art* copy = doc().duplicate(placed, kPlaceAboveAll, nullptr);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->extras.shares(placed.extras)) << "a copy shares them";
+  ASSERT_TRUE(doc().transform(placed, {1, 0, 0, 1, 100, 0}, 1, kTransformObjects));
+  EXPECT_EQ(placed.extras.get().matrix.tx, 100);
+  EXPECT_EQ(copy->extras.get().matrix.tx, 0) << "the copy keeps its matrix";
+  EXPECT_EQ(copy->extras.get().element, placed.extras.get().element);
+  doc().revertGesture();
+  EXPECT_EQ(placed.extras.get().matrix.tx, 0) << "undo brings the matrix back";
+  EXPECT_EQ(placed.extras.get().element, R"(<image width="10" height="10"/>)");
+  EXPECT_EQ(placed.extras.get().elementBounds.right, 10);
+  doc().endGesture();
+}
+
 TEST_F(UndoTest, TreeChangesOutsideAGestureForgetTheHistory) {
   // A step that moves, changes and disposes art, then a change outside any gesture. Undoing
   // the step after a move or disposal outside it would link art into lists it is no longer in.

@@ -95,7 +95,7 @@ TEST_F(WarpedMemberTest, EveryPathOfTheMemberIsWarpedWithinTheMembersBounds) {
   host::Art& left = square(0, 0, 100, {nullptr, &parent});
   host::Art& right = square(100, 0, 100, {nullptr, &parent});
   host::Art& envelope = doc().makeEnvelope(parent, square(0, 0, 200));
-  envelope.warp = {11, 0.5f, 0, 0, false};  // rise over the 200-wide member
+  envelope.extras.edit().warp = {11, 0.5f, 0, 0, false};  // rise over the 200-wide member
 
   const auto paths = host::warpedMember(doc(), envelope);
   ASSERT_EQ(paths.size(), 2u);
@@ -111,13 +111,13 @@ TEST_F(WarpedMemberTest, EveryPathOfTheMemberIsWarpedWithinTheMembersBounds) {
 TEST_F(WarpedMemberTest, ANestedEnvelopeWarpsFirst) {
   host::Art& member = square(0, 0, 100);
   host::Art& inner = doc().makeEnvelope(member, square(0, 0, 100));
-  inner.warp = {11, 0.5f, 0, 0, false};
+  inner.extras.edit().warp = {11, 0.5f, 0, 0, false};
   host::Art& outer = doc().makeEnvelope(inner, square(0, 0, 100));
   const auto unwarped = host::warpedMember(doc(), outer);
   ASSERT_EQ(unwarped.size(), 1u);
   EXPECT_FLOAT_EQ(unwarped[0].segments[3].p.v, 12.5f) << "the inner warp shows through";
 
-  outer.warp = {11, 0.5f, 0, 0, false};
+  outer.extras.edit().warp = {11, 0.5f, 0, 0, false};
   // Outer box: v from -12.5 to 112.5 (half height 62.5); the corner rises by a quarter of it.
   const auto twice = host::warpedMember(doc(), outer);
   EXPECT_FLOAT_EQ(twice[0].segments[3].p.v, 12.5f + 62.5f / 4);

@@ -133,7 +133,7 @@ TEST(HostileInput, AVeryLongTextIsKeptWholeWithoutBeingMeasured) {
   EXPECT_TRUE(mentions(result.warnings, "is too long to measure"));
   bool kept = false;
   result.document->forEach([&](const host::Art& art) {
-    if (art.element.str().find(text) != std::string::npos) kept = true;
+    if (art.extras.get().element.str().find(text) != std::string::npos) kept = true;
   });
   EXPECT_TRUE(kept) << "the text is passed through whole";
 }

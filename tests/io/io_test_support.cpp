@@ -62,15 +62,15 @@ void expectSameTree(const host::Art& e, const host::Art& a, float tolerance) {
     EXPECT_POINT_NEAR(sa.out, se.out, tolerance) << segment << " out handle";
   }
   if (e.type == kPathArt || e.type == kCompoundPathArt) expectSameStyle(e.style, a.style, where);
-  EXPECT_EQ(e.fillPaint.empty(), a.fillPaint.empty()) << where;
-  EXPECT_EQ(e.strokePaint.empty(), a.strokePaint.empty()) << where;
+  EXPECT_EQ(e.extras.get().fillPaint.empty(), a.extras.get().fillPaint.empty()) << where;
+  EXPECT_EQ(e.extras.get().strokePaint.empty(), a.extras.get().strokePaint.empty()) << where;
   EXPECT_NEAR(e.opacity, a.opacity, 1e-6) << where;
   EXPECT_EQ(e.blendMode, a.blendMode) << where;
   EXPECT_EQ(e.tags, a.tags) << where;
   EXPECT_EQ(e.selected, a.selected) << where;
   EXPECT_EQ(e.hidden, a.hidden) << where;
   EXPECT_EQ(e.locked, a.locked) << where;
-  EXPECT_EQ(e.element.empty(), a.element.empty()) << where;
+  EXPECT_EQ(e.extras.get().element.empty(), a.extras.get().element.empty()) << where;
   ASSERT_EQ(e.children.size(), a.children.size()) << where;
   for (std::size_t i = 0; i < e.children.size(); ++i)
     expectSameTree(*e.children[i], *a.children[i], tolerance);

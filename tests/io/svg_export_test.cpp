@@ -126,8 +126,8 @@ TEST(SvgExport, EnvelopeIsDrawnWithItsWarpedMember) {
   Document document(200, 200);
   Art& envelope = document.create(kPluginArt);
   envelope.envelope = true;
-  envelope.warp.style = 1;  // arc
-  envelope.warp.bend = 0.5f;
+  envelope.extras.edit().warp.style = 1;  // arc
+  envelope.extras.edit().warp.bend = 0.5f;
   Art& member = document.create(kPathArt, {nullptr, &envelope});
   for (const AIRealPoint p : {AIRealPoint{20, 80}, AIRealPoint{20, 120}, AIRealPoint{100, 120},
                               AIRealPoint{180, 120}, AIRealPoint{180, 80}}) {

@@ -284,16 +284,17 @@ TEST(SvgImport, GradientsAndPatternsStayPaintFragments) {
   const Art* graded = findArt(*result.document, "graded");
   ASSERT_NE(graded, nullptr);
   // The gradient takes its stops from the one it refers to and no longer refers to it.
-  EXPECT_EQ(graded->fillPaint.str().rfind("<linearGradient id=\"fade\"", 0), 0u)
-      << graded->fillPaint;
-  EXPECT_NE(graded->fillPaint.str().find("stop-color:blue"), std::string::npos)
-      << graded->fillPaint;
-  EXPECT_EQ(graded->fillPaint.str().find("href"), std::string::npos);
-  EXPECT_NE(graded->strokePaint.str().find("patternTransform=\"matrix(1 0 0 1 10 10)\""),
-            std::string::npos)
-      << graded->strokePaint;
+  EXPECT_EQ(graded->extras.get().fillPaint.str().rfind("<linearGradient id=\"fade\"", 0), 0u)
+      << graded->extras.get().fillPaint;
+  EXPECT_NE(graded->extras.get().fillPaint.str().find("stop-color:blue"), std::string::npos)
+      << graded->extras.get().fillPaint;
+  EXPECT_EQ(graded->extras.get().fillPaint.str().find("href"), std::string::npos);
+  EXPECT_NE(
+      graded->extras.get().strokePaint.str().find("patternTransform=\"matrix(1 0 0 1 10 10)\""),
+      std::string::npos)
+      << graded->extras.get().strokePaint;
   const Art* fallback = findArt(*result.document, "fallback");
-  EXPECT_TRUE(fallback->fillPaint.empty());
+  EXPECT_TRUE(fallback->extras.get().fillPaint.empty());
   EXPECT_FLOAT_EQ(fallback->style.fill.color.c.rgb.green, 0x80 / 255.0f);
   EXPECT_FALSE(findArt(*result.document, "unpainted")->style.fillPaint);
   EXPECT_TRUE(mentions(result.warnings, "id=\"unpainted\"", "not painted"));
@@ -306,9 +307,11 @@ TEST(SvgImport, WhatTheDocumentDoesNotModelIsPassedThrough) {
   const Art* label = findArt(document, "label");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->type, kTextFrameArt);
-  EXPECT_NE(label->element.str().find(">Hello</text>"), std::string::npos) << label->element;
-  EXPECT_NE(label->element.str().find("fill:navy"), std::string::npos);  // inherited, written out
-  EXPECT_EQ(label->element.str().find("data-note"), std::string::npos);
+  EXPECT_NE(label->extras.get().element.str().find(">Hello</text>"), std::string::npos)
+      << label->extras.get().element;
+  EXPECT_NE(label->extras.get().element.str().find("fill:navy"),
+            std::string::npos);  // inherited, written out
+  EXPECT_EQ(label->extras.get().element.str().find("data-note"), std::string::npos);
   EXPECT_EQ(label->tags, (host::Tags{{"note", "kept"}}));
   const host::Bounds text = document.bounds(*label);
   EXPECT_FALSE(text.empty);
@@ -318,15 +321,16 @@ TEST(SvgImport, WhatTheDocumentDoesNotModelIsPassedThrough) {
   const Art* photo = findArt(document, "photo");
   EXPECT_EQ(photo->type, kPlacedArt);
   expectBounds(document, *photo, {10, 70, 30, 60});
-  EXPECT_NE(photo->element.str().find(dataFile("svg/structure/pictures/photo.png").string()),
-            std::string::npos)
-      << photo->element;
+  EXPECT_NE(
+      photo->extras.get().element.str().find(dataFile("svg/structure/pictures/photo.png").string()),
+      std::string::npos)
+      << photo->extras.get().element;
   EXPECT_EQ(findArt(document, "inline")->type, kRasterArt);
 
   const Art* clipped = findArt(document, "clipped");
   EXPECT_EQ(clipped->type, kForeignArt);
-  EXPECT_NE(clipped->element.str().find("<clipPath id=\"half\""), std::string::npos)
-      << clipped->element;
+  EXPECT_NE(clipped->extras.get().element.str().find("<clipPath id=\"half\""), std::string::npos)
+      << clipped->extras.get().element;
   EXPECT_TRUE(mentions(result.warnings, "<circle id=\"clipped\">", "clip-path is not modelled"));
   // Bounds as librsvg measures the element: its clip is not applied.
   expectBounds(document, *clipped, {30, 50, 70, 10}, 0.5f);

@@ -212,8 +212,8 @@ TEST_F(PipelineTest, ACompoundMemberIsRestyledPerChildAndTreatedAsOneOtherwise) 
   ASSERT_NE(envelope, nullptr) << "the compound path is warped as one";
   EXPECT_TRUE(envelope->envelope);
   EXPECT_EQ(envelope->children.front(), &compound);
-  EXPECT_EQ(envelope->warp.style, 9);
-  EXPECT_FLOAT_EQ(envelope->warp.bend, 0.5f);
+  EXPECT_EQ(envelope->extras.get().warp.style, 9);
+  EXPECT_FLOAT_EQ(envelope->extras.get().warp.bend, 0.5f);
 
   // Two members, each with three tiles and a warp shape: ten compound paths of two paths.
   std::size_t compounds = 0;
@@ -248,12 +248,12 @@ TEST_F(PipelineTest, WarpStylesZeroSixteenAndSeventeenLeaveTheEnvelopeUnwarped) 
     host().document().forEach([&](const host::Art& art) {
       if (!art.envelope) return;
       ++envelopes;
-      EXPECT_EQ(art.warp.style, c.style) << "draw " << c.draw;
+      EXPECT_EQ(art.extras.get().warp.style, c.style) << "draw " << c.draw;
       if (c.style == 0) return;
-      EXPECT_FLOAT_EQ(art.warp.bend, -0.5f);
-      EXPECT_FLOAT_EQ(art.warp.horizontal, 0.25f);
-      EXPECT_FLOAT_EQ(art.warp.vertical, -0.125f);
-      EXPECT_TRUE(art.warp.rotate);
+      EXPECT_FLOAT_EQ(art.extras.get().warp.bend, -0.5f);
+      EXPECT_FLOAT_EQ(art.extras.get().warp.horizontal, 0.25f);
+      EXPECT_FLOAT_EQ(art.extras.get().warp.vertical, -0.125f);
+      EXPECT_TRUE(art.extras.get().warp.rotate);
     });
     EXPECT_EQ(envelopes, 2u) << "every member is enveloped, draw " << c.draw;
   }

@@ -186,10 +186,11 @@ class Tessaly1Test : public ToolTest {
     doc.forEach([&out](const host::Art& art) {
       out << art.handle << " type " << art.type << " in " << art.container.art << " sel "
           << art.selected << " op " << art.opacity << " blend " << art.blendMode << " width "
-          << art.style.stroke.width << " fill " << art.style.fillPaint << " warp " << art.warp.style
-          << " " << art.warp.bend << " m";
+          << art.style.stroke.width << " fill " << art.style.fillPaint << " warp "
+          << art.extras.get().warp.style << " " << art.extras.get().warp.bend << " m";
       for (const AIReal value :
-           {art.matrix.a, art.matrix.b, art.matrix.c, art.matrix.d, art.matrix.tx, art.matrix.ty}) {
+           {art.extras.get().matrix.a, art.extras.get().matrix.b, art.extras.get().matrix.c,
+            art.extras.get().matrix.d, art.extras.get().matrix.tx, art.extras.get().matrix.ty}) {
         out << " " << value;
       }
       for (const AIPathSegment& s : art.segments) out << " (" << s.p.h << "," << s.p.v << ")";
@@ -208,9 +209,10 @@ class Tessaly1Test : public ToolTest {
     std::size_t bad = 0;
     host::Document& doc = host().document();
     doc.forEach([&](const host::Art& art) {
-      bool ok = host::finite(art.matrix) && host::finite(art.opacity) &&
-                host::finite(art.style.stroke.width) && host::finite(art.warp.bend) &&
-                host::finite(art.warp.horizontal) && host::finite(art.warp.vertical);
+      bool ok = host::finite(art.extras.get().matrix) && host::finite(art.opacity) &&
+                host::finite(art.style.stroke.width) && host::finite(art.extras.get().warp.bend) &&
+                host::finite(art.extras.get().warp.horizontal) &&
+                host::finite(art.extras.get().warp.vertical);
       for (const AIPathSegment& s : art.segments) {
         ok = ok && host::finite(s.p) && host::finite(s.in) && host::finite(s.out);
       }

@@ -170,23 +170,24 @@ class Reader {
       }
     }
     if (v.has("style")) a.style = style(v["style"]);
-    if (v.has("fillPaint")) a.fillPaint = v["fillPaint"].text();
-    if (v.has("strokePaint")) a.strokePaint = v["strokePaint"].text();
+    if (v.has("fillPaint")) a.extras.edit().fillPaint = v["fillPaint"].text();
+    if (v.has("strokePaint")) a.extras.edit().strokePaint = v["strokePaint"].text();
     if (v.has("element")) {
-      a.element = v["element"].text();
+      a.extras.edit().element = v["element"].text();
       const Value b = v["elementBounds"];
       if (b.size() != 4) b.fail("expected four numbers");
-      a.elementBounds = {b.at(0).real(), b.at(1).real(), b.at(2).real(), b.at(3).real()};
+      a.extras.edit().elementBounds = {b.at(0).real(), b.at(1).real(), b.at(2).real(),
+                                       b.at(3).real()};
       const Value m = v["matrix"];
       if (m.size() != 6) m.fail("expected six numbers");
-      a.matrix = {m.at(0).real(), m.at(1).real(), m.at(2).real(),
-                  m.at(3).real(), m.at(4).real(), m.at(5).real()};
+      a.extras.edit().matrix = {m.at(0).real(), m.at(1).real(), m.at(2).real(),
+                                m.at(3).real(), m.at(4).real(), m.at(5).real()};
     }
     if (v.has("envelope")) a.envelope = v["envelope"].boolean();
     if (v.has("warp")) {
       const Value w = v["warp"];
-      a.warp = {w["style"].integer(), w["bend"].real(), w["horizontal"].real(),
-                w["vertical"].real(), w["rotate"].boolean()};
+      a.extras.edit().warp = {w["style"].integer(), w["bend"].real(), w["horizontal"].real(),
+                              w["vertical"].real(), w["rotate"].boolean()};
     }
     if (v.has("children")) {
       const Value children = v["children"];

@@ -123,7 +123,7 @@ class Exporter {
   }
 
   void write(const Art& art, pugi::xml_node parent, const EnvelopeGeometry* envelope) {
-    if (!art.element.empty()) return writePassThrough(art, parent, envelope);
+    if (!art.extras.get().element.empty()) return writePassThrough(art, parent, envelope);
     if (art.type == kPathArt || art.type == kCompoundPathArt ||
         (art.children.empty() && !art.segments.empty())) {
       return writePath(art, parent, envelope);
@@ -158,7 +158,7 @@ class Exporter {
     PathData data(document_.height());
     if (art.type == kCompoundPathArt) {
       for (const Art* child : art.children) {
-        if (child->children.empty() && child->element.empty()) {
+        if (child->children.empty() && child->extras.get().element.empty()) {
           walkSegments(segmentsOf(*child, envelope), child->closed, data);
         } else {
           warn(*child, "is not a path inside a compound path; left out");
@@ -199,9 +199,10 @@ class Exporter {
 
   void writeStyle(const Art& art, pugi::xml_node node) {
     const AIPathStyle& style = art.style;
-    writePaint(art, node, "fill", style.fillPaint, style.fill.color, art.fillPaint);
+    writePaint(art, node, "fill", style.fillPaint, style.fill.color, art.extras.get().fillPaint);
     if (style.evenodd) node.append_attribute("fill-rule") = "evenodd";
-    writePaint(art, node, "stroke", style.strokePaint, style.stroke.color, art.strokePaint);
+    writePaint(art, node, "stroke", style.strokePaint, style.stroke.color,
+               art.extras.get().strokePaint);
     const AIStrokeStyle& stroke = style.stroke;
     if (stroke.width != 1) node.append_attribute("stroke-width") = formatReal(stroke.width).c_str();
     if (stroke.cap != kAIButtCap) node.append_attribute("stroke-linecap") = capName(stroke.cap);
@@ -258,7 +259,8 @@ class Exporter {
 
   void writePassThrough(const Art& art, pugi::xml_node parent, const EnvelopeGeometry* envelope) {
     ParsedFragment fragment;
-    if (!parseFragment(art.element, fragment)) return warn(art, "its SVG cannot be read; left out");
+    if (!parseFragment(art.extras.get().element, fragment))
+      return warn(art, "its SVG cannot be read; left out");
     if (envelope != nullptr) warn(art, "is pass-through art inside an envelope; drawn unwarped");
     definitions_->placeDefinitions(fragment);
     pugi::xml_node main = parent.append_copy(fragment.main);
@@ -266,10 +268,10 @@ class Exporter {
     if (!art.id.empty() && writtenIds_.insert(art.id).second) {
       main.prepend_attribute("id") = art.id.c_str();
     }
-    if (!isIdentity(art.matrix)) {
+    if (!isIdentity(art.extras.get().matrix)) {
       // The host's matrix works in document coordinates; in the file it is flipped.
       const AIRealMatrix flip{1, 0, 0, -1, 0, document_.height()};
-      const std::string matrix = formatMatrix(concat(concat(flip, art.matrix), flip));
+      const std::string matrix = formatMatrix(concat(concat(flip, art.extras.get().matrix), flip));
       pugi::xml_attribute transform = main.attribute("transform");
       if (!transform) transform = main.append_attribute("transform");
       const std::string existing = transform.value();

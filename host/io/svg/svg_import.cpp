@@ -43,8 +43,8 @@ class Converter {
 
   static void setStyle(Art& art, const ResolvedArt& from) {
     art.style = from.style;
-    art.fillPaint = from.fillPaint;
-    art.strokePaint = from.strokePaint;
+    if (!from.fillPaint.empty()) art.extras.edit().fillPaint = from.fillPaint;
+    if (!from.strokePaint.empty()) art.extras.edit().strokePaint = from.strokePaint;
   }
 
   void add(const ResolvedArt& from, const Container& where) {
@@ -76,10 +76,10 @@ class Converter {
         }
         break;
       case ResolvedArt::Kind::PassThrough:
-        art.element = from.element;
+        art.extras.edit().element = from.element;
         if (!from.elementBounds.empty) {
           const AIRealRect& r = from.elementBounds.rect;
-          art.elementBounds = {r.left, flipped(r.bottom), r.right, flipped(r.top)};
+          art.extras.edit().elementBounds = {r.left, flipped(r.bottom), r.right, flipped(r.top)};
         }
         break;
       case ResolvedArt::Kind::Group:
