@@ -1,6 +1,7 @@
 // AI Matching Art Suite and AI MdMemory Suite: the live art that matches a list of type and
 // attribute queries, handed to the calling module as a host memory handle it gives back.
-// Touches the active host's document (read only) and its memory handles.
+// Touches the active host's document (its art read only; the query prunes the selection
+// index) and its memory handles.
 #include <algorithm>
 #include <span>
 #include <vector>
