@@ -146,16 +146,6 @@ Art* ArtList::operator[](std::size_t index) const {
   return at;
 }
 
-void ArtList::insertAbove(Art& art, Art* below) {
-  Art* above = below != nullptr ? below->above : first_;
-  art.below = below;
-  art.above = above;
-  (below != nullptr ? below->above : first_) = &art;
-  (above != nullptr ? above->below : last_) = &art;
-  ++size_;
-  number(art);
-}
-
 namespace {
 // Numbers run strictly between 0 and the largest value, both excluded; art put at either end
 // of a list steps this far past the end's number, so that lists built by adding at one end
@@ -164,7 +154,8 @@ constexpr uint64_t kOrderStep = uint64_t{1} << 32;
 constexpr uint64_t kOrderLimit = std::numeric_limits<uint64_t>::max();
 }  // namespace
 
-void ArtList::number(Art& art) {
+// Inline into insertAbove: every copy a drag event makes passes here.
+inline void ArtList::number(Art& art) {
   const uint64_t low = art.below != nullptr ? art.below->order : 0;
   const uint64_t high = art.above != nullptr ? art.above->order : kOrderLimit;
   if (art.below == nullptr && art.above == nullptr) {
@@ -178,6 +169,16 @@ void ArtList::number(Art& art) {
   } else {
     renumberAround(art);
   }
+}
+
+void ArtList::insertAbove(Art& art, Art* below) {
+  Art* above = below != nullptr ? below->above : first_;
+  art.below = below;
+  art.above = above;
+  (below != nullptr ? below->above : first_) = &art;
+  (above != nullptr ? above->below : last_) = &art;
+  ++size_;
+  number(art);
 }
 
 void ArtList::renumberAround(Art& art) {
