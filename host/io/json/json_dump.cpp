@@ -121,24 +121,26 @@ Json art(const Art& a, bool withChildren = true) {
       a.type == kPathArt || a.type == kCompoundPathArt || s != kDefaultStyle) {
     json["style"] = std::move(s);
   }
-  if (!a.extras.get().fillPaint.empty()) json["fillPaint"] = a.extras.get().fillPaint;
-  if (!a.extras.get().strokePaint.empty()) json["strokePaint"] = a.extras.get().strokePaint;
-  const AIRealRect& b = a.extras.get().elementBounds;
-  if (!a.extras.get().element.empty() || b.left != 0 || b.top != 0 || b.right != 0 ||
-      b.bottom != 0 || !isIdentity(a.extras.get().matrix)) {
-    json["element"] = a.extras.get().element;
+  const ArtExtras& extras = a.extras.get();
+  if (!extras.fillPaint.empty()) json["fillPaint"] = extras.fillPaint;
+  if (!extras.strokePaint.empty()) json["strokePaint"] = extras.strokePaint;
+  const AIRealRect& b = extras.elementBounds;
+  if (!extras.element.empty() || b.left != 0 || b.top != 0 || b.right != 0 || b.bottom != 0 ||
+      !isIdentity(extras.matrix)) {
+    json["element"] = extras.element;
     json["elementBounds"] = Json::array({real(b.left), real(b.top), real(b.right), real(b.bottom)});
-    const AIRealMatrix& m = a.extras.get().matrix;
+    const AIRealMatrix& m = extras.matrix;
     json["matrix"] =
         Json::array({real(m.a), real(m.b), real(m.c), real(m.d), real(m.tx), real(m.ty)});
   }
   if (a.envelope) json["envelope"] = true;
-  if (a.envelope || !isDefaultWarp(a.extras.get().warp)) {
-    json["warp"] = {{"style", a.extras.get().warp.style},
-                    {"bend", real(a.extras.get().warp.bend)},
-                    {"horizontal", real(a.extras.get().warp.horizontal)},
-                    {"vertical", real(a.extras.get().warp.vertical)},
-                    {"rotate", a.extras.get().warp.rotate}};
+  const Warp& warp = extras.warp;
+  if (a.envelope || !isDefaultWarp(warp)) {
+    json["warp"] = {{"style", warp.style},
+                    {"bend", real(warp.bend)},
+                    {"horizontal", real(warp.horizontal)},
+                    {"vertical", real(warp.vertical)},
+                    {"rotate", warp.rotate}};
   }
   if (withChildren && !a.children.empty()) {
     Json children = Json::array();
