@@ -1,7 +1,6 @@
 // The art table: slots, generations and records reused with their storage.
 #include "document/art_store.h"
 
-
 #include "document/document.h"
 
 #if defined(__SANITIZE_ADDRESS__)
