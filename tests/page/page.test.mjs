@@ -122,6 +122,38 @@ test("a Grid drag with the copy tool makes the palette's copies, and undo takes 
   assert.deepEqual(await documentJson(page), before);
 });
 
+test("an option's text selected while the answer to another option's change comes in is replaced by what is typed", async () => {
+  // Hold the answer to the first change until the second option's text is selected.
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await page.route("**/api/control", async (route) => {
+    await held;
+    await route.continue();
+  });
+  try {
+    await paletteControl(20).fill("4");
+    await paletteControl(20).press("Enter");
+    await paletteControl(21).selectText();
+    release();
+    await idle(page);
+    await page.keyboard.type("5");
+    await page.keyboard.press("Enter");
+    await idle(page);
+    const values = (await state()).palette.items.filter((i) => i.id === 20 || i.id === 21).map((i) => i.value);
+    assert.deepEqual(values, [4, 5]);
+    // A value the host clamps shows as clamped once committed.
+    await paletteControl(21).fill("100000");
+    await paletteControl(21).press("Enter");
+    await idle(page);
+    const clamped = (await state()).palette.items.find((i) => i.id === 21);
+    assert.ok(clamped.value < 100000, "the host clamps the count");
+    assert.equal(await paletteControl(21).inputValue(), clamped.value.toFixed(clamped.precision));
+  } finally {
+    release();
+    await page.unroute("**/api/control");
+  }
+});
+
 test("two anchors picked with direct selection move with the point-drag tool", async () => {
   await page.locator('#toolbox .tool[data-tool="objects"]').click();
   await click(page, [100, 160]); // on the zigzag's line

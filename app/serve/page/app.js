@@ -18,6 +18,7 @@ let pan = { x: 24, y: 24 };
 let shownSvg = "";
 let shownUrl = "";
 let shownPalette = "";
+let shownLayout = "";
 
 // For tests and curious people: what the page is doing, and how long each pointer move took to
 // show its result (milliseconds, one per move, coalesced moves included).
@@ -138,9 +139,9 @@ function showPalette() {
   const key = JSON.stringify(palette);
   if (key === shownPalette) return;
   shownPalette = key;
-  const focused = document.activeElement?.dataset?.item;
   const panel = $("palette");
   if (!palette) {
+    shownLayout = "";
     $("palette-title").textContent = pluginTool
       ? "This tool has no options"
       : tool === "objects"
@@ -150,6 +151,23 @@ function showPalette() {
     panel.style.height = "0";
     return;
   }
+  // When only values and enabled states changed, the controls stay: a person may be typing in
+  // one of them while the answer to another's change comes in.
+  const layout = layoutOf(palette);
+  if (layout === shownLayout) {
+    for (const item of palette.items) {
+      const wrap = panel.querySelector(`[data-slot="${item.id}"]`);
+      wrap?.classList.toggle("disabled", !item.enabled);
+      const control = wrap?.querySelector("[data-item]");
+      if (control) {
+        control.disabled = !item.enabled;
+        showValue(control, item);
+      }
+    }
+    return;
+  }
+  shownLayout = layout;
+  const focused = document.activeElement?.dataset?.item;
   $("palette-title").textContent = palette.title;
   const [left, top, right, bottom] = palette.bounds;
   panel.style.width = `${right - left}px`;
@@ -158,10 +176,37 @@ function showPalette() {
   if (focused) panel.querySelector(`[data-item="${focused}"]`)?.focus();
 }
 
+// Everything that decides which controls the palette has: all but the items' values and states.
+function layoutOf(palette) {
+  const items = palette.items.map(({ value, enabled, ...rest }) => rest);
+  return JSON.stringify({ ...palette, items });
+}
+
+// Shows the host's value in a control. What a person has typed into a number and not yet
+// committed stays; an unchanged value is not set again, which keeps their caret and selection.
+function showValue(control, item) {
+  switch (item.kind) {
+    case "spin edit": {
+      const text = item.value.toFixed(item.precision);
+      const typing = control === document.activeElement && control.value !== control.dataset.sent;
+      control.dataset.sent = text;
+      if (!typing && control.value !== text) control.value = text;
+      break;
+    }
+    case "popup":
+      control.value = String(item.value);
+      break;
+    case "checkbox":
+      control.checked = item.value;
+      break;
+  }
+}
+
 function paletteItem(item) {
   const [left, top, right, bottom] = item.rect;
   const wrap = document.createElement("div");
   wrap.className = "item";
+  wrap.dataset.slot = String(item.id);
   wrap.style.left = `${left}px`;
   wrap.style.top = `${top}px`;
   wrap.style.width = `${right - left}px`;
@@ -181,8 +226,11 @@ function paletteItem(item) {
       control.min = item.min;
       control.max = item.max;
       control.step = item.precision > 0 ? 10 ** -item.precision : 1;
-      control.value = item.value.toFixed(item.precision);
-      control.addEventListener("change", () => change(Number(control.value)));
+      control.addEventListener("change", () => {
+        // Committed: from now on the host's answer is what this control shows.
+        control.dataset.sent = control.value;
+        change(Number(control.value));
+      });
       break;
     case "popup":
       control = document.createElement("select");
@@ -190,7 +238,6 @@ function paletteItem(item) {
         const option = document.createElement("option");
         option.value = entry.id;
         option.textContent = entry.text;
-        option.selected = entry.id === item.value;
         control.append(option);
       }
       control.addEventListener("change", () => change(Number(control.value)));
@@ -200,7 +247,6 @@ function paletteItem(item) {
       label.className = "checkbox";
       control = document.createElement("input");
       control.type = "checkbox";
-      control.checked = item.value;
       control.addEventListener("change", () => change(control.checked));
       label.append(control, item.text);
       wrap.append(label);
@@ -214,6 +260,7 @@ function paletteItem(item) {
   }
   control.dataset.item = String(item.id);
   control.disabled = !item.enabled;
+  showValue(control, item);
   control.setAttribute("aria-label", item.label || item.text || `item ${item.id}`);
   if (item.kind !== "checkbox") wrap.append(control);
   return wrap;
