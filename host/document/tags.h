@@ -37,8 +37,15 @@ class Tags {
     if (at != entries_.end() && at->first == name) return at->second;
     return entries_.insert(at, Entry{std::string(name), std::string()})->second;
   }
-  // The value of `name`; null when the art has no such tag.
+  // The value of `name`; null when the art has no such tag. A short list is scanned, names of
+  // another length passed over without reading them: SetTag looks up every copy's tag.
   const std::string* find(std::string_view name) const {
+    if (entries_.size() <= kScanned) {
+      for (const Entry& entry : entries_) {
+        if (entry.first == name) return &entry.second;
+      }
+      return nullptr;
+    }
     const auto at = lowerBound(entries_, name);
     return at != entries_.end() && at->first == name ? &at->second : nullptr;
   }
@@ -52,6 +59,7 @@ class Tags {
   bool operator==(const Tags&) const = default;
 
  private:
+  static constexpr std::size_t kScanned = 8;
   std::vector<Entry> entries_;
 };
 

@@ -34,7 +34,7 @@ AIErr setTag(AIArtHandle handle, const char* name, const char* type, const void*
   // The value it has already (a copy of tagged art tagged again): nothing to write or journal.
   // Tags hold UTF-8, so module text with the same bytes needs no conversion to compare.
   const std::string* now = art->tags.find(name);
-  if (now != nullptr && *now == static_cast<const char*>(value)) return kNoErr;
+  if (now != nullptr && *now == std::string_view(static_cast<const char*>(value))) return kNoErr;
   std::string convertedName;
   std::string convertedValue;
   const std::string_view tag = moduleTextView(name, convertedName);

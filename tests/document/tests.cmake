@@ -12,4 +12,5 @@ target_sources(qv_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/warp_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tracker_suite_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometry_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/shared_text_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/shared_text_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tags_test.cpp)
