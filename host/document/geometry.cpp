@@ -30,44 +30,74 @@ namespace {
 
 // Four floats in one register (GCC and clang vector extension): two points, h and v each.
 using Float4 = float __attribute__((vector_size(16)));
+// One point in half a register.
+using Float2 = float __attribute__((vector_size(8)));
 static_assert(std::is_same_v<AIReal, float>);
 static_assert(offsetof(AIPathSegment, in) == offsetof(AIPathSegment, p) + sizeof(AIRealPoint) &&
                   offsetof(AIPathSegment, out) == offsetof(AIPathSegment, in) + sizeof(AIRealPoint),
               "a segment's three points lie one after another");
 
-// m applied to the two points [h0 v0 h1 v1], as apply() computes each: (a h + c v) + t.
-inline Float4 applyToTwo(Float4 points, Float4 ab, Float4 cd, Float4 t) {
-  const Float4 h = __builtin_shufflevector(points, points, 0, 0, 2, 2);
-  const Float4 v = __builtin_shufflevector(points, points, 1, 1, 3, 3);
-  return h * ab + v * cd + t;
+// m applied to the two points [h0 v0 h1 v1], as apply() computes each: (a h + c v) + t for h
+// and (d v + b h) + t for v, the same sum as apply's (b h + d v) + t, as addition of two
+// numbers does not depend on their order. `ad` is [a d a d], `cb` [c b c b].
+inline Float4 applyToTwo(Float4 points, Float4 ad, Float4 cb, Float4 t) {
+  const Float4 swapped = __builtin_shufflevector(points, points, 1, 0, 3, 2);
+  return points * ad + swapped * cb + t;
 }
+
+// Zero when every number of `v` is finite, NaN otherwise; summed, it stays NaN.
+inline Float4 notFinite(Float4 v) { return v * 0; }
 
 }  // namespace
 
 bool transformSegments(std::span<const AIPathSegment> from, AIPathSegment* to,
                        const AIRealMatrix& m) {
-  const Float4 ab{m.a, m.b, m.a, m.b};
-  const Float4 cd{m.c, m.d, m.c, m.d};
+  const Float4 ad{m.a, m.d, m.a, m.d};
+  const Float4 cb{m.c, m.b, m.c, m.b};
   const Float4 t{m.tx, m.ty, m.tx, m.ty};
-  // As in finite(): the sum of every result times 0 is 0 only when all were finite.
   Float4 check{0, 0, 0, 0};
-  for (std::size_t i = 0; i < from.size(); ++i) {
-    const AIPathSegment& source = from[i];
-    // Two overlapping loads: p and in, then in and out (in is mapped twice, which is cheaper
-    // than assembling out alone).
+  std::size_t i = 0;
+  // Two segments at a time: anchor and in handle of each in one register, both out handles in
+  // a third. Everything is read before anything is written, so `to` may be `from`.
+  for (; i + 2 <= from.size(); i += 2) {
+    Float4 first;
+    Float4 second;
+    Float2 firstOut;
+    Float2 secondOut;
+    std::memcpy(&first, &from[i].p, sizeof first);
+    std::memcpy(&second, &from[i + 1].p, sizeof second);
+    std::memcpy(&firstOut, &from[i].out, sizeof firstOut);
+    std::memcpy(&secondOut, &from[i + 1].out, sizeof secondOut);
+    const AIBoolean corners[] = {from[i].corner, from[i + 1].corner};
+    first = applyToTwo(first, ad, cb, t);
+    second = applyToTwo(second, ad, cb, t);
+    const Float4 outs =
+        applyToTwo(__builtin_shufflevector(firstOut, secondOut, 0, 1, 2, 3), ad, cb, t);
+    check += notFinite(first) + notFinite(second) + notFinite(outs);
+    std::memcpy(&to[i].p, &first, sizeof first);
+    std::memcpy(&to[i + 1].p, &second, sizeof second);
+    firstOut = __builtin_shufflevector(outs, outs, 0, 1);
+    secondOut = __builtin_shufflevector(outs, outs, 2, 3);
+    std::memcpy(&to[i].out, &firstOut, sizeof firstOut);
+    std::memcpy(&to[i + 1].out, &secondOut, sizeof secondOut);
+    to[i].corner = corners[0];
+    to[i + 1].corner = corners[1];
+  }
+  if (i < from.size()) {
+    // The last of an odd count: its anchor and in handle, then in and out handles (in is
+    // mapped twice, which is cheaper than assembling out alone).
     Float4 anchorIn;
     Float4 inOut;
-    std::memcpy(&anchorIn, &source.p, sizeof anchorIn);
-    std::memcpy(&inOut, &source.in, sizeof inOut);
-    const AIBoolean corner = source.corner;
-    anchorIn = applyToTwo(anchorIn, ab, cd, t);
-    inOut = applyToTwo(inOut, ab, cd, t);
-    check += anchorIn * 0 + inOut * 0;
-    AIPathSegment& target = to[i];
-    std::memcpy(&target.p, &anchorIn, sizeof anchorIn);
-    const AIRealPoint out{inOut[2], inOut[3]};
-    target.out = out;
-    target.corner = corner;
+    std::memcpy(&anchorIn, &from[i].p, sizeof anchorIn);
+    std::memcpy(&inOut, &from[i].in, sizeof inOut);
+    const AIBoolean corner = from[i].corner;
+    anchorIn = applyToTwo(anchorIn, ad, cb, t);
+    inOut = applyToTwo(inOut, ad, cb, t);
+    check += notFinite(anchorIn) + notFinite(inOut);
+    std::memcpy(&to[i].p, &anchorIn, sizeof anchorIn);
+    const Float2 out = __builtin_shufflevector(inOut, inOut, 2, 3);
+    std::memcpy(&to[i].out, &out, sizeof out);
+    to[i].corner = corner;
   }
   return check[0] + check[1] + check[2] + check[3] == 0;
 }

@@ -75,10 +75,18 @@ TEST(GeometryTest, SegmentTransformReportsAnyResultThatIsNotFinite) {
        AIRealMatrix{1.5f, 0, 1.5f, 1, 0, 0}},
       {"NaN handle", {{0, 0}, {kNaN, 0}, {0, 0}, false}, host::kIdentity},
   };
+  const AIPathSegment plain = {{1, 1}, {1, 1}, {1, 1}, false};
   for (const Case& c : cases) {
-    const std::vector<AIPathSegment> path = {{{1, 1}, {1, 1}, {1, 1}, false}, c.segment};
-    std::vector<AIPathSegment> moved(path.size());
-    EXPECT_FALSE(host::transformSegments(path, moved.data(), c.m)) << c.what;
+    // First or second of a pair of segments, or the last of an odd count.
+    for (const std::size_t size : {2u, 3u}) {
+      for (std::size_t bad = 0; bad < size; ++bad) {
+        std::vector<AIPathSegment> path(size, plain);
+        path[bad] = c.segment;
+        std::vector<AIPathSegment> moved(size);
+        EXPECT_FALSE(host::transformSegments(path, moved.data(), c.m))
+            << c.what << ", segment " << bad << " of " << size;
+      }
+    }
   }
 }
 
