@@ -87,14 +87,11 @@ Document::~Document() = default;
 void ArtContent::reset() {
   std::vector<AIPathSegment> keptSegments = std::move(segments);
   std::vector<int16_t> keptSelection = std::move(segmentSelection);
-  Tags keptTags = std::move(tags);
   keptSegments.clear();
   keptSelection.clear();
-  keptTags.clear();
   *this = ArtContent{};
   segments = std::move(keptSegments);
   segmentSelection = std::move(keptSelection);
-  tags = std::move(keptTags);
 }
 
 int16_t ArtContent::segmentSelected(std::size_t index) const {
@@ -390,6 +387,16 @@ Art& Document::edit(Art& art) {
     record(Entry::Changed, &art)->content = std::make_unique<ArtContent>(art);
   }
   return art;
+}
+
+void Document::setTag(Art& art, std::string_view name, std::string_view value) {
+  Tagging& last = lastTagging_;
+  if (!art.tags.shares(last.before) || last.name != name || last.value != value) {
+    Tags after = art.tags;
+    after[name] = value;
+    last = Tagging{art.tags, std::string(name), std::string(value), std::move(after)};
+  }
+  edit(art).tags = last.after;
 }
 
 AILayerHandle Document::insertLayer(AILayerHandle reference, int16_t paintOrder) {

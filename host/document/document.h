@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -255,6 +256,9 @@ class Document {
   // Returns `art` for a change of its own content (not its place); the journal keeps what it
   // was before the first change since the last mark.
   Art& edit(Art& art);
+  // Gives `art` the tag `name` with `value` (a change of its content). Art tagged alike one
+  // after another, as a drag event tags its copies, shares one list of tags.
+  void setTag(Art& art, std::string_view name, std::string_view value);
   AILayerHandle insertLayer(AILayerHandle reference, int16_t paintOrder);
 
   // Pre-order walk of all live art, layers bottom first, each container before its children.
@@ -412,6 +416,14 @@ class Document {
   // repeats up to prunedIndexSize_; what was selected since follows.
   std::vector<AIArtHandle> selectedIndex_;
   std::size_t prunedIndexSize_ = 0;
+  // The last setTag: art with the tags `before`, given `name` = `value`, has the tags `after`.
+  struct Tagging {
+    Tags before;
+    std::string name;
+    std::string value;
+    Tags after;
+  };
+  Tagging lastTagging_;
 
   bool journaling_ = false;
   Journal journal_;

@@ -39,9 +39,11 @@ AIErr setTag(AIArtHandle handle, const char* name, const char* type, const void*
   std::string convertedValue;
   const std::string_view tag = moduleTextView(name, convertedName);
   const std::string_view text = moduleTextView(static_cast<const char*>(value), convertedValue);
-  now = art->tags.find(tag);  // text read as Latin-1 compares once converted
-  if (now != nullptr && *now == text) return kNoErr;
-  document().edit(*art).tags[tag] = text;
+  if (tag.data() != name || text.data() != value) {
+    now = art->tags.find(tag);  // text read as Latin-1 compares once converted
+    if (now != nullptr && *now == text) return kNoErr;
+  }
+  document().setTag(*art, tag, text);
   return kNoErr;
 }
 

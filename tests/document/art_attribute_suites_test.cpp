@@ -56,6 +56,39 @@ TEST_F(ArtAttributeSuitesTest, StringTagsAreSetAndRead) {
   EXPECT_EQ(path.tags.size(), 1u);
 }
 
+// A drag event tags every copy alike: the copies share one list of tags, and a change to one
+// art's tags, the undo of it, or a value read from the art's own tags, leave the others as
+// they were.
+TEST_F(ArtAttributeSuitesTest, ArtTaggedAlikeSharesOneListAndEachChangesApart) {
+  host::Art& first = square(0, 0, 10);
+  host::Art& second = square(20, 0, 10);
+  host::Art& third = square(40, 0, 10);
+  for (const host::Art* art : {&first, &second, &third}) {
+    ASSERT_EQ(tags().SetTag(art->handle, "tessaly", "string", "copy"), kNoErr);
+  }
+  EXPECT_TRUE(first.tags.shares(second.tags));
+  EXPECT_TRUE(second.tags.shares(third.tags));
+
+  doc().beginGesture();
+  ASSERT_EQ(tags().SetTag(second.handle, "tessaly", "string", "other"), kNoErr);
+  ASSERT_EQ(tags().SetTag(third.handle, "more", "string", "x"), kNoErr);
+  EXPECT_EQ(first.tags, (host::Tags{{"tessaly", "copy"}}));
+  EXPECT_EQ(second.tags, (host::Tags{{"tessaly", "other"}}));
+  EXPECT_EQ(third.tags, (host::Tags{{"more", "x"}, {"tessaly", "copy"}}));
+  doc().revertGesture();
+  doc().endGesture();
+  for (const host::Art* art : {&first, &second, &third}) {
+    EXPECT_EQ(art->tags, (host::Tags{{"tessaly", "copy"}}));
+  }
+
+  // The value given is the art's own tag, read back: the art's list changes under it.
+  const char* own = nullptr;
+  ASSERT_EQ(tags().GetTag(first.handle, "tessaly", "string", &own), kNoErr);
+  ASSERT_EQ(tags().SetTag(first.handle, "echo", "string", own), kNoErr);
+  EXPECT_EQ(first.tags, (host::Tags{{"echo", "copy"}, {"tessaly", "copy"}}));
+  EXPECT_EQ(second.tags, (host::Tags{{"tessaly", "copy"}}));
+}
+
 // Module text is in the platform's encoding: a tag that is not UTF-8 is kept as Latin-1 read
 // into UTF-8, so that every file written from the document is valid.
 TEST_F(ArtAttributeSuitesTest, TagsThatAreNotUtf8AreKeptAsLatin1) {
