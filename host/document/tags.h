@@ -18,6 +18,16 @@ class Tags {
  public:
   using Entry = std::pair<std::string, std::string>;
 
+ private:
+  // The first entry whose name is not before `name`, in `entries` (const or not).
+  template <typename List>
+  static auto lowerBound(List& entries, std::string_view name) {
+    return std::lower_bound(
+        entries.begin(), entries.end(), name,
+        [](const Entry& e, std::string_view n) { return e.first.compare(n) < 0; });
+  }
+
+ public:
   Tags() = default;
   Tags(std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries) (*this)[entry.first] = entry.second;
@@ -27,9 +37,7 @@ class Tags {
   // art's own first.
   std::string& operator[](std::string_view name) {
     std::vector<Entry>& entries = entries_.edit();
-    const auto at =
-        std::lower_bound(entries.begin(), entries.end(), name,
-                         [](const Entry& e, std::string_view n) { return e.first.compare(n) < 0; });
+    const auto at = lowerBound(entries, name);
     if (at != entries.end() && at->first == name) return at->second;
     return entries.insert(at, Entry{std::string(name), std::string()})->second;
   }
@@ -43,9 +51,7 @@ class Tags {
       }
       return nullptr;
     }
-    const auto at =
-        std::lower_bound(entries.begin(), entries.end(), name,
-                         [](const Entry& e, std::string_view n) { return e.first.compare(n) < 0; });
+    const auto at = lowerBound(entries, name);
     return at != entries.end() && at->first == name ? &at->second : nullptr;
   }
   std::size_t count(std::string_view name) const { return find(name) != nullptr ? 1 : 0; }
