@@ -158,7 +158,7 @@ struct ArtContent {
   // it: `extras.get()` reads, `extras.edit()` changes.
   SharedValue<ArtExtras> extras;
 
-  // Back to the default state, keeping the storage of segments, selection and tags for reuse.
+  // Back to the default state, keeping the storage of segments and selection for reuse.
   void reset();
   // Selection state of segment `index`: its own entry, or the whole path's state when the
   // selection list is shorter than the segments.

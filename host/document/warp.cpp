@@ -105,11 +105,12 @@ std::vector<WarpedPath> warpedMember(const Document& document, const Art& envelo
   const Art& member = *envelope.children.front();
   collectPaths(document, member, paths);
   const AIRealRect box = document.bounds(member).rect;
+  const Warp& warp = envelope.extras.get().warp;
   for (WarpedPath& path : paths) {
     for (AIPathSegment& segment : path.segments) {
-      segment.p = warpPoint(envelope.extras.get().warp, box, segment.p);
-      segment.in = warpPoint(envelope.extras.get().warp, box, segment.in);
-      segment.out = warpPoint(envelope.extras.get().warp, box, segment.out);
+      segment.p = warpPoint(warp, box, segment.p);
+      segment.in = warpPoint(warp, box, segment.in);
+      segment.out = warpPoint(warp, box, segment.out);
     }
   }
   return paths;

@@ -156,13 +156,7 @@ function showPalette() {
   const layout = layoutOf(palette);
   if (layout === shownLayout) {
     for (const item of palette.items) {
-      const wrap = panel.querySelector(`[data-slot="${item.id}"]`);
-      wrap?.classList.toggle("disabled", !item.enabled);
-      const control = wrap?.querySelector("[data-item]");
-      if (control) {
-        control.disabled = !item.enabled;
-        showValue(control, item);
-      }
+      showItemState(panel.querySelector(`[data-slot="${item.id}"]`), item);
     }
     return;
   }
@@ -182,9 +176,14 @@ function layoutOf(palette) {
   return JSON.stringify({ ...palette, items });
 }
 
-// Shows the host's value in a control. What a person has typed into a number and not yet
-// committed stays; an unchanged value is not set again, which keeps their caret and selection.
-function showValue(control, item) {
+// Shows an item's enabled state and the host's value in its control. What a person has typed
+// into a number and not yet committed stays; an unchanged value is not set again, which keeps
+// their caret and selection.
+function showItemState(wrap, item) {
+  wrap.classList.toggle("disabled", !item.enabled);
+  const control = wrap.querySelector("[data-item]");
+  if (!control) return; // a label
+  control.disabled = !item.enabled;
   switch (item.kind) {
     case "spin edit": {
       const text = item.value.toFixed(item.precision);
@@ -211,7 +210,6 @@ function paletteItem(item) {
   wrap.style.top = `${top}px`;
   wrap.style.width = `${right - left}px`;
   wrap.style.height = `${bottom - top}px`;
-  if (!item.enabled) wrap.classList.add("disabled");
   const change = (value) => act(() => call("/api/control", { item: item.id, value }));
   let control = null;
   switch (item.kind) {
@@ -219,6 +217,7 @@ function paletteItem(item) {
       wrap.classList.add("label");
       wrap.textContent = item.text;
       wrap.title = item.text;
+      showItemState(wrap, item);
       return wrap;
     case "spin edit":
       control = document.createElement("input");
@@ -259,10 +258,9 @@ function paletteItem(item) {
       break;
   }
   control.dataset.item = String(item.id);
-  control.disabled = !item.enabled;
-  showValue(control, item);
   control.setAttribute("aria-label", item.label || item.text || `item ${item.id}`);
   if (item.kind !== "checkbox") wrap.append(control);
+  showItemState(wrap, item);
   return wrap;
 }
 

@@ -173,15 +173,15 @@ class Reader {
     if (v.has("fillPaint")) a.extras.edit().fillPaint = v["fillPaint"].text();
     if (v.has("strokePaint")) a.extras.edit().strokePaint = v["strokePaint"].text();
     if (v.has("element")) {
-      a.extras.edit().element = v["element"].text();
+      ArtExtras& extras = a.extras.edit();
+      extras.element = v["element"].text();
       const Value b = v["elementBounds"];
       if (b.size() != 4) b.fail("expected four numbers");
-      a.extras.edit().elementBounds = {b.at(0).real(), b.at(1).real(), b.at(2).real(),
-                                       b.at(3).real()};
+      extras.elementBounds = {b.at(0).real(), b.at(1).real(), b.at(2).real(), b.at(3).real()};
       const Value m = v["matrix"];
       if (m.size() != 6) m.fail("expected six numbers");
-      a.extras.edit().matrix = {m.at(0).real(), m.at(1).real(), m.at(2).real(),
-                                m.at(3).real(), m.at(4).real(), m.at(5).real()};
+      extras.matrix = {m.at(0).real(), m.at(1).real(), m.at(2).real(),
+                       m.at(3).real(), m.at(4).real(), m.at(5).real()};
     }
     if (v.has("envelope")) a.envelope = v["envelope"].boolean();
     if (v.has("warp")) {
