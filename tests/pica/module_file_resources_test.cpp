@@ -506,9 +506,9 @@ TEST_F(ModuleFileTest, OversizedFileIsRefusedWithoutReadingIt) {
 }
 
 TEST(ModuleFile, ElfWithoutResourceSection) {
-  // The test program itself is a position-independent executable, i.e. an ELF shared object,
-  // and carries no resources.
-  auto load = readModuleResources("/proc/self/exe");
+  // A shared object the linker made, with no resources compiled in (the test program itself
+  // would do, were it not larger than a module may be in some builds).
+  auto load = readModuleResources(QV_TEST_PLUGINS_DIR "/broken/QVTest_no-resources.so");
   EXPECT_FALSE(load.table.has_value());
   EXPECT_EQ(load.error, "no resource section");
 }
