@@ -225,11 +225,11 @@ class Document {
   AIReal width() const { return width_; }
   AIReal height() const { return height_; }
 
-  // Art by handle; null for an unknown, foreign or disposed one.
-  Art* find(AIArtHandle handle) const {
-    Art* art = art_.find(handle);
-    return art == nullptr || art->disposed ? nullptr : art;
-  }
+  // Art by handle, to read; null for an unknown, foreign or disposed one.
+  const Art* find(AIArtHandle handle) const { return live(handle); }
+  // The same art, to pass to the operations below or to edit(): the one way to art that may
+  // change, so that a change outside them stands out.
+  Art* findForChange(AIArtHandle handle) { return live(handle); }
   const std::vector<Layer>& layers() const { return layers_; }  // bottom first
   Layer* layer(AILayerHandle handle);
   const Layer* layer(AILayerHandle handle) const;
@@ -396,6 +396,10 @@ class Document {
   void transformTree(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
   bool transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
                             int32_t flags) const;
+  Art* live(AIArtHandle handle) const {
+    Art* art = art_.find(handle);
+    return art == nullptr || art->disposed ? nullptr : art;
+  }
   // Adds selected art to the selection index.
   void indexSelected(const Art& art);
   // Drops from the index what is listed twice, no longer selected or released.

@@ -29,7 +29,7 @@ AIErr setTag(AIArtHandle handle, const char* name, const char* type, const void*
   if (name == nullptr || *name == '\0' || value == nullptr || !isStringTag(type)) {
     return kSPBadParameterError;
   }
-  Art* art = document().find(handle);
+  Art* art = document().findForChange(handle);
   if (art == nullptr) return kSPBadHandleError;
   // The value it has already (a copy of tagged art tagged again): nothing to write or journal.
   // Tags hold UTF-8, so module text with the same bytes needs no conversion to compare.
@@ -62,7 +62,7 @@ AIErr getTag(AIArtHandle handle, const char* name, const char* type, const char*
 
 AIErr setBlendingMode(AIArtHandle handle, int32_t mode) {
   if (mode < 0 || mode > kLastBlendingMode) return kSPBadParameterError;
-  Art* art = document().find(handle);
+  Art* art = document().findForChange(handle);
   if (art == nullptr) return kSPBadHandleError;
   document().edit(*art).blendMode = mode;
   return kNoErr;
@@ -81,7 +81,7 @@ AIReal getOpacity(AIArtHandle handle) {
 AIErr setOpacity(AIArtHandle handle, AIReal opacity) {
   // Written so that NaN fails too.
   if (!(opacity >= 0 && opacity <= 1)) return kSPBadParameterError;
-  Art* art = document().find(handle);
+  Art* art = document().findForChange(handle);
   if (art == nullptr) return kSPBadHandleError;
   document().edit(*art).opacity = opacity;
   return kNoErr;
@@ -90,7 +90,7 @@ AIErr setOpacity(AIArtHandle handle, AIReal opacity) {
 AIErr transformArt(AIArtHandle handle, const AIRealMatrix* matrix, AIReal lineScale,
                    int32_t flags) {
   if (matrix == nullptr || !finite(*matrix) || !finite(lineScale)) return kSPBadParameterError;
-  Art* art = document().find(handle);
+  Art* art = document().findForChange(handle);
   if (art == nullptr) return kSPBadHandleError;
   // A result beyond single precision would collapse the art; it is refused, art unchanged.
   return document().transform(*art, *matrix, lineScale, flags) ? kNoErr : kSPBadParameterError;

@@ -35,7 +35,7 @@ AIErr duplicateArt(AIArtHandle handle, int16_t paintOrder, AIArtHandle prep, AIA
 }
 
 AIErr reorderArt(AIArtHandle handle, int16_t paintOrder, AIArtHandle prep) {
-  Art* art = document().find(handle);
+  Art* art = document().findForChange(handle);
   const Art* prepArt = nullptr;
   if (art == nullptr || !findPrep(prep, prepArt)) return kSPBadHandleError;
   if (!validPaintOrder(paintOrder)) return kSPBadParameterError;
@@ -43,7 +43,7 @@ AIErr reorderArt(AIArtHandle handle, int16_t paintOrder, AIArtHandle prep) {
 }
 
 AIErr disposeArt(AIArtHandle handle) {
-  Art* art = document().find(handle);
+  Art* art = document().findForChange(handle);
   if (art == nullptr) return kSPBadHandleError;
   document().dispose(*art);
   return kNoErr;

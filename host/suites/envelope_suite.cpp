@@ -24,8 +24,8 @@ AIErr makeEnvelope(AIArtHandle* art, int16_t numArt, AIArtHandle envelopeObject,
   if (envelope == nullptr) return kSPBadParameterError;
   *envelope = nullptr;
   if (art == nullptr || numArt != 1) return kSPBadParameterError;
-  Art* member = document().find(*art);
-  Art* shape = document().find(envelopeObject);
+  Art* member = document().findForChange(*art);
+  Art* shape = document().findForChange(envelopeObject);
   if (member == nullptr || shape == nullptr) return kSPBadHandleError;
   if (isWithin(*member, *shape) || isWithin(*shape, *member)) return kSPBadParameterError;
   const Art& made = document().makeEnvelope(*member, *shape);
@@ -40,7 +40,7 @@ AIErr setEnvelopeWarp(AIArtHandle handle, int32_t style, AIReal bend, AIReal hor
       !warpFraction(vertical)) {
     return kSPBadParameterError;
   }
-  Art* art = document().find(handle);
+  Art* art = document().findForChange(handle);
   if (art == nullptr) return kSPBadHandleError;
   if (!art->envelope) return kSPBadParameterError;
   document().edit(*art).extras.edit().warp = Warp{style, bend, horizontal, vertical, rotate != 0};

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "AIPath.h"
 #include "AIPathStyle.h"
@@ -17,10 +18,15 @@ namespace {
 
 Document& document() { return Host::active().document(); }
 
-// The path of `handle`: kSPBadHandleError for a stale or foreign handle, kSPBadParameterError
-// for art that is not a path.
-AIErr findPath(AIArtHandle handle, Art*& path) {
-  path = document().find(handle);
+// The path of `handle`, to read (const Art) or to change (Art): kSPBadHandleError for a stale
+// or foreign handle, kSPBadParameterError for art that is not a path.
+template <typename A>
+AIErr findPath(AIArtHandle handle, A*& path) {
+  if constexpr (std::is_const_v<A>) {
+    path = document().find(handle);
+  } else {
+    path = document().findForChange(handle);
+  }
   if (path == nullptr) return kSPBadHandleError;
   if (path->type == kPathArt) return kNoErr;
   path = nullptr;
@@ -36,7 +42,7 @@ bool inRange(int16_t first, int16_t count, std::size_t size) {
 AIErr getPathSegmentCount(AIArtHandle handle, int16_t* count) {
   if (count == nullptr) return kSPBadParameterError;
   *count = 0;
-  Art* path = nullptr;
+  const Art* path = nullptr;
   if (const AIErr error = findPath(handle, path)) return error;
   // An imported path may hold more segments than the count can say.
   if (path->segments.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
@@ -48,7 +54,7 @@ AIErr getPathSegmentCount(AIArtHandle handle, int16_t* count) {
 
 AIErr getPathSegments(AIArtHandle handle, int16_t first, int16_t count, AIPathSegment* segments) {
   if (segments == nullptr) return kSPBadParameterError;
-  Art* path = nullptr;
+  const Art* path = nullptr;
   if (const AIErr error = findPath(handle, path)) return error;
   if (!inRange(first, count, path->segments.size())) return kSPBadParameterError;
   std::copy_n(path->segments.begin() + first, count, segments);
@@ -78,7 +84,7 @@ AIErr setPathSegments(AIArtHandle handle, int16_t first, int16_t count,
 AIErr getPathSegmentSelected(AIArtHandle handle, int16_t index, int16_t* selected) {
   if (selected == nullptr) return kSPBadParameterError;
   *selected = kSegmentNotSelected;
-  Art* path = nullptr;
+  const Art* path = nullptr;
   if (const AIErr error = findPath(handle, path)) return error;
   if (!inRange(index, 1, path->segments.size())) return kSPBadParameterError;
   *selected = path->segmentSelected(static_cast<std::size_t>(index));
@@ -88,7 +94,7 @@ AIErr getPathSegmentSelected(AIArtHandle handle, int16_t index, int16_t* selecte
 AIErr getPathClosed(AIArtHandle handle, AIBoolean* closed) {
   if (closed == nullptr) return kSPBadParameterError;
   *closed = false;
-  Art* path = nullptr;
+  const Art* path = nullptr;
   if (const AIErr error = findPath(handle, path)) return error;
   *closed = path->closed;
   return kNoErr;
@@ -156,7 +162,7 @@ AIErr getPathStyle(AIArtHandle handle, AIPathStyle* style) {
 
 AIErr setPathStyle(AIArtHandle handle, const AIPathStyle* style) {
   if (style == nullptr || !validStyle(*style)) return kSPBadParameterError;
-  Art* art = document().find(handle);
+  Art* art = document().findForChange(handle);
   if (art == nullptr) return kSPBadHandleError;
   Art& changed = document().edit(*art);
   // Paint kept from a file (a gradient, a pattern) gives way to a colour the module sets;
