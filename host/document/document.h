@@ -372,6 +372,8 @@ class Document {
   Art& newArt();
   Art& copyTree(const Art& source, const Place& place);
   void destroy(Art& art);
+  // Marks art and everything inside it as out of the tree, or back in.
+  static void setDisposed(Art& art, bool disposed);
   // Adds an entry when the journal is open (null when it is not).
   Entry* record(Entry::Kind kind, Art* art) { return record(kind, art, Place{}); }
   Entry* record(Entry::Kind kind, Art* art, Place place);
