@@ -398,6 +398,7 @@ class Document {
   void transformTree(Art& art, const AIRealMatrix& m, AIReal lineScale, int32_t flags);
   bool transformStaysFinite(const Art& art, const AIRealMatrix& m, AIReal lineScale,
                             int32_t flags) const;
+  // What find and findForChange give: the art of a live handle, unless disposed.
   Art* live(AIArtHandle handle) const {
     Art* art = art_.find(handle);
     return art == nullptr || art->disposed ? nullptr : art;
