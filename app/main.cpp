@@ -5,9 +5,25 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "commands.h"
 #include "host_session.h"
+
+namespace {
+
+// "plugins, about, run, palette, demo, serve": the subcommands in the order --help lists them.
+std::string commandNames(CLI::App& app) {
+  std::string names;
+  for (const CLI::App* command : app.get_subcommands({})) {
+    if (!names.empty()) names += ", ";
+    names += command->get_name();
+  }
+  return names;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"qvhost: runs the QV17 tool plug-ins on vector documents"};
@@ -59,7 +75,27 @@ int main(int argc, char** argv) {
   serveCommand->add_flag("--pressure", serveOptions.pressure,
                          "Report pen pressure to the tools (from the browser's pointer events)");
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // No command was recognised: say which word was not one, with the commands there are. Any
+    // other error (an option's value, a command's own argument) gets the parser's message.
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr &&
+        app.get_subcommands().empty()) {
+      const std::vector<std::string> words = app.remaining();
+      if (words.empty())
+        fmt::print(stderr, "qvhost: name a command: {}\n", commandNames(app));
+      else if (words.front().starts_with('-'))
+        fmt::print(stderr, "qvhost: unknown option \"{}\"; the commands are {}\n", words.front(),
+                   commandNames(app));
+      else
+        fmt::print(stderr, "qvhost: unknown command \"{}\"; the commands are {}\n", words.front(),
+                   commandNames(app));
+      fmt::print(stderr, "Run with --help for more information.\n");
+      return 2;
+    }
+    return app.exit(error);
+  }
   // The commands turn what they expect into their own errors; whatever else a library throws
   // (memory running out on a huge document) ends the command with a message, never an abort.
   try {
