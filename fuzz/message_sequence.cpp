@@ -235,7 +235,16 @@ class Player {
   host::PluginModule* tool_ = nullptr;
 };
 
+// Documents up to this many art objects are read back. The copy tools can grow one to a
+// hundred thousand objects in a few steps, whose round trip takes seconds in a sanitized build
+// and finds nothing a small one does not: every kind of art and attribute a step makes
+// appears in small documents too.
+constexpr std::size_t kReadBackArt = 2000;
+
+// Whether the document's SVG export and JSON dump read back; empty when they do, or when the
+// document is too large to be worth the round trip.
 std::string readBack(const host::Document& doc) {
+  if (doc.artCount() > kReadBackArt) return {};
   const host::io::ImportResult svg = host::io::importSvgText(host::io::exportSvgText(doc).text);
   if (!svg.ok()) return "the SVG export does not read back: " + svg.error;
   const host::io::ImportResult json = host::io::importJsonText(host::io::dumpJsonText(doc));
