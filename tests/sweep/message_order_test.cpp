@@ -3,7 +3,6 @@
 // back, and nothing is held after shutdown. A failure prints what the sequence did.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,9 +13,7 @@ namespace qv::test {
 namespace {
 
 TEST(MessageOrder, RandomSequencesKeepEveryPromise) {
-  // Fewer under the sanitizers (QV_SWEEP=quick), where each sequence takes ten times as long.
-  const char* sweep = std::getenv("QV_SWEEP");
-  const int kSequences = sweep != nullptr && std::string(sweep) == "quick" ? 30 : 100;
+  constexpr int kSequences = 100;
   std::size_t steps = 0;
   for (int seed = 1; seed <= kSequences; ++seed) {
     std::mt19937 random(static_cast<uint32_t>(seed));
