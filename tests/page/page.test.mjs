@@ -75,6 +75,8 @@ test("a Grid drag with the copy tool makes the palette's copies, and undo takes 
   await paletteControl(19).selectOption({ label: " Tessaly1 - Spiral plug-in" });
   await idle(page);
   assert.match(await page.locator("#palette-title").textContent(), /SPIRAL/);
+  assert.equal(await paletteControl(19).getAttribute("title"), " Tessaly1 - Spiral plug-in",
+    "a popup's whole entry shows on hover");
   assert.equal(await paletteControl(20).count(), 0, "the Grid's counts are hidden for Spiral");
   await paletteControl(19).selectOption({ label: " Tessaly1 - Grid plug-in" });
   await idle(page);

@@ -194,6 +194,8 @@ function showItemState(wrap, item) {
     }
     case "popup":
       control.value = String(item.value);
+      // The whole entry on hover: the width the dialog template gives a popup can cut it.
+      control.title = control.selectedOptions[0]?.textContent ?? "";
       break;
     case "checkbox":
       control.checked = item.value;
