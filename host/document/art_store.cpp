@@ -1,6 +1,8 @@
 // The art table: slots, generations and records reused with their storage.
 #include "document/art_store.h"
 
+#include <algorithm>
+
 #include "document/document.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,11 +26,28 @@ ArtStore::~ArtStore() {
 #endif
 }
 
+namespace {
+// Room for `needed` elements, growing geometrically.
+template <typename T>
+void reserveFor(std::vector<T>& list, std::size_t needed) {
+  if (list.capacity() < needed) list.reserve(std::max(needed, 2 * list.capacity()));
+}
+}  // namespace
+
 Art& ArtStore::make() {
   uint32_t index = 0;
   if (free_.empty()) {
+    // Everything that allocates comes first, so that running out of memory changes nothing;
+    // the list of free slots keeps room for every slot, so that release() never allocates.
     index = static_cast<uint32_t>(slots_.size());
-    if (index % kBlockSize == 0) blocks_.push_back(std::make_unique<Art[]>(kBlockSize));
+    std::unique_ptr<Art[]> block;
+    if (index % kBlockSize == 0) {
+      block = std::make_unique<Art[]>(kBlockSize);
+      reserveFor(blocks_, blocks_.size() + 1);
+      reserveFor(slots_, slots_.size() + kBlockSize);
+      reserveFor(free_, slots_.capacity());
+      blocks_.push_back(std::move(block));
+    }
     slots_.emplace_back();
   } else {
     index = free_.back();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "document/warp.h"
@@ -273,6 +274,7 @@ Art& Document::newArt() {
 
 Art& Document::create(int16_t type, Container where) {
   if (where.layer == nullptr && where.art == nullptr) where.layer = current_;
+  reserveEntries(1);
   Art& art = newArt();
   art.reset();
   art.type = type;
@@ -283,16 +285,27 @@ Art& Document::create(int16_t type, Container where) {
 }
 
 Art& Document::copyTree(const Art& source, const Place& place) {
+  // All or nothing: when memory runs out, what was made so far goes again.
   Art& copy = newArt();
-  static_cast<ArtContent&>(copy) = source;
+  try {
+    static_cast<ArtContent&>(copy) = source;
+  } catch (...) {
+    art_.release(copy);
+    throw;
+  }
   // Not selected, nor any segment (an empty list reads as the whole path's state); no id, as
   // an id names one element.
   copy.selected = false;
   copy.segmentSelection.clear();
   copy.id.clear();
   attach(copy, place);
-  for (const Art* child : source.children) {
-    copyTree(*child, Place{Container{nullptr, &copy}, copy.children.back()});
+  try {
+    for (const Art* child : source.children) {
+      copyTree(*child, Place{Container{nullptr, &copy}, copy.children.back()});
+    }
+  } catch (...) {
+    destroy(copy);
+    throw;
   }
   return copy;
 }
@@ -300,6 +313,7 @@ Art& Document::copyTree(const Art& source, const Place& place) {
 Art* Document::duplicate(const Art& source, int16_t paintOrder, const Art* prep) {
   const auto where = place(paintOrder, prep);
   if (!where || landsInside(where->container, source)) return nullptr;
+  reserveEntries(1);
   Art& copy = copyTree(source, *where);
   record(Entry::Created, &copy);
   return &copy;
@@ -307,6 +321,7 @@ Art* Document::duplicate(const Art& source, int16_t paintOrder, const Art* prep)
 
 bool Document::reorder(Art& art, int16_t paintOrder, const Art* prep) {
   if (prep == &art) return false;
+  reserveEntries(1);
   const Place from = detach(art);
   const auto where = place(paintOrder, prep);
   if (!where || landsInside(where->container, art)) {
@@ -321,6 +336,7 @@ bool Document::reorder(Art& art, int16_t paintOrder, const Art* prep) {
 
 void Document::dispose(Art& art) {
   forgetHistoryOutsideGesture();
+  reserveEntries(1);
   const Place from = detach(art);
   setDisposed(art, true);
   if (journaling_) {
@@ -343,6 +359,7 @@ void Document::setSegments(Art& path, std::size_t first, std::span<const AIPathS
 
 Art& Document::makeEnvelope(Art& member, Art& shape) {
   forgetHistoryOutsideGesture();
+  reserveEntries(3);
   const Container where = member.container;
   Art& envelope = create(kPluginArt, where);
   envelope.envelope = true;
@@ -399,9 +416,12 @@ AILayerHandle Document::insertLayer(AILayerHandle reference, int16_t paintOrder)
   added.handle = reinterpret_cast<AILayerHandle>(nextHandleValue());
   added.name = "Layer " + std::to_string(layers_.size() + 1);
   const AILayerHandle handle = added.handle;
+  // The entry's needs first: when memory runs out, no layer was added.
+  auto detail = journaling_ ? std::make_unique<Entry::Detail>() : nullptr;
+  reserveEntries(1);
   layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(index), std::move(added));
   if (Entry* entry = record(Entry::LayerCreated, nullptr)) {
-    entry->detail = std::make_unique<Entry::Detail>();
+    entry->detail = std::move(detail);
     entry->detail->layer = handle;
     entry->detail->current = current_;
   }
@@ -520,14 +540,32 @@ void Document::setSelected(Art& art, bool selected) {
 }
 
 void Document::indexSelected(const Art& art) {
-  if (!art.selected) return;
-  selectedIndex_.push_back(art.handle);
+  if (!art.selected || selectedIndexLost_) return;
+  try {
+    selectedIndex_.push_back(art.handle);
+  } catch (const std::bad_alloc&) {
+    // Undo and rollback call this and must not fail: without memory for the index, it is
+    // made again from the art when the selection is next asked for.
+    selectedIndexLost_ = true;
+    return;
+  }
   // Deselected and released art leaves its handle behind; pruning keeps the index within twice
   // the art that is still selected.
   if (selectedIndex_.size() > 2 * prunedIndexSize_ + 64) pruneSelectedIndex();
 }
 
 void Document::pruneSelectedIndex() {
+  if (selectedIndexLost_) {
+    std::vector<AIArtHandle> selected;
+    art_.forEachLive([&selected](const Art& art) {
+      if (art.selected) selected.push_back(art.handle);
+    });
+    std::sort(selected.begin(), selected.end());
+    selectedIndex_ = std::move(selected);
+    prunedIndexSize_ = selectedIndex_.size();
+    selectedIndexLost_ = false;
+    return;
+  }
   // The index is sorted up to its pruned size; only what was added since needs sorting.
   const auto added = selectedIndex_.begin() + static_cast<std::ptrdiff_t>(prunedIndexSize_);
   std::sort(added, selectedIndex_.end());

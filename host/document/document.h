@@ -298,6 +298,8 @@ class Document {
   // Undo. A gesture opens the journal at mouse down; revertGesture brings the artwork back to
   // that state (created art removed, changed art restored, disposed art revived under its
   // handle); endGesture closes it and keeps what it changed as one history step.
+  // beginGesture makes room for that step first (std::bad_alloc: no gesture begun), so that
+  // endGesture, like revertGesture's undoing and a rollback, allocates nothing.
   void beginGesture();
   void revertGesture();
   void endGesture();
@@ -349,7 +351,7 @@ class Document {
       AILayerHandle layer = nullptr;
       AILayerHandle current = nullptr;  // the current layer at the next toggle
       std::size_t index = 0;            // where the layer stands while it exists
-      std::unique_ptr<Layer> removed;   // the layer while undone
+      std::optional<Layer> removed;     // the layer while undone
       std::size_t first = 0;
       std::size_t last = 0;
     };
@@ -374,6 +376,10 @@ class Document {
   void destroy(Art& art);
   // Marks art and everything inside it as out of the tree, or back in.
   static void setDisposed(Art& art, bool disposed);
+  // Makes room in the open journal for `count` more entries. An operation calls it before it
+  // changes anything, so that running out of memory leaves the document as it was and the
+  // entries recorded after the change cannot fail.
+  void reserveEntries(std::size_t count);
   // Adds an entry when the journal is open (null when it is not).
   Entry* record(Entry::Kind kind, Art* art) { return record(kind, art, Place{}); }
   Entry* record(Entry::Kind kind, Art* art, Place place);
@@ -423,6 +429,7 @@ class Document {
   // repeats up to prunedIndexSize_; what was selected since follows.
   std::vector<AIArtHandle> selectedIndex_;
   std::size_t prunedIndexSize_ = 0;
+  bool selectedIndexLost_ = false;  // memory ran out while indexing: rebuild before use
   // The last setTag: art with the tags `before`, given `name` = `value`, has the tags `after`.
   struct Tagging {
     Tags before;

@@ -9,6 +9,11 @@
 
 namespace qv::host {
 
+void Document::reserveEntries(std::size_t count) {
+  if (!journaling_ || journal_.capacity() - journal_.size() >= count) return;
+  journal_.reserve(std::max(journal_.size() + count, 2 * journal_.capacity()));
+}
+
 Document::Entry* Document::record(Entry::Kind kind, Art* art, Place place) {
   if (!journaling_) return nullptr;
   Entry& entry = journal_.emplace_back();
@@ -19,8 +24,11 @@ Document::Entry* Document::record(Entry::Kind kind, Art* art, Place place) {
 }
 Art& Document::edit(Art& art) {
   if (journaling_ && art.journalMark != journalMark_) {
+    // The copy and the room for its entry first: when memory runs out, nothing has changed.
+    auto before = std::make_unique<ArtContent>(art);
+    reserveEntries(1);
+    record(Entry::Changed, &art)->content = std::move(before);
     art.journalMark = journalMark_;
-    record(Entry::Changed, &art)->content = std::make_unique<ArtContent>(art);
   }
   return art;
 }
@@ -34,6 +42,11 @@ void Document::nextJournalMark() {
 }
 
 void Document::beginGesture() {
+  // Room for the gesture's undo step first, so that ending the gesture cannot fail to keep it;
+  // when memory runs out here, no gesture has begun.
+  if (history_.size() == history_.capacity()) {
+    history_.reserve(std::max<std::size_t>(8, 2 * history_.capacity()));
+  }
   forgetRedo();
   journaling_ = true;
   journal_.clear();
@@ -66,7 +79,7 @@ void Document::undo(Entry& entry) {
       const auto it = std::find_if(layers_.begin(), layers_.end(),
                                    [&layer](const Layer& l) { return l.handle == layer.layer; });
       layer.index = static_cast<std::size_t>(it - layers_.begin());
-      layer.removed = std::make_unique<Layer>(std::move(*it));
+      layer.removed.emplace(std::move(*it));
       layers_.erase(it);
       std::swap(current_, layer.current);
       break;
@@ -134,11 +147,13 @@ void Document::dropUndone(Journal& journal, std::size_t first, std::size_t last)
 void Document::revertGesture() {
   if (inEvent_) {
     // Undone, not dropped: a failed event redoes them. Entries before obsolete_ are undone
-    // already.
+    // already. What the entry needs is allocated before anything is undone.
+    auto detail = std::make_unique<Entry::Detail>();
+    reserveEntries(1);
     const std::size_t last = journal_.size();
     undoRange(journal_, obsolete_, last);
     Entry& reverted = *record(Entry::Reverted, nullptr);
-    reverted.detail = std::make_unique<Entry::Detail>();
+    reverted.detail = std::move(detail);
     reverted.detail->first = obsolete_;
     reverted.detail->last = last;
     obsolete_ = journal_.size();

@@ -2,6 +2,8 @@
 // journal, each drag event is one step that is rolled back when the module answers it with an
 // error, mouse up keeps the gesture as one step of the undo history. Touches the document's
 // journal and the tracker state the suites report.
+#include <new>
+
 #include "AITool.h"
 #include "shell/host.h"
 
@@ -17,7 +19,11 @@ AIToolHandle toolOf(ToolRegistry& tools, const PluginModule& module) {
 }  // namespace
 
 SPErr Host::mouseDown(PluginModule& module, const DragEvent& event) {
-  document_->beginGesture();
+  try {
+    document_->beginGesture();
+  } catch (const std::bad_alloc&) {
+    return kSPOutOfMemoryError;  // no gesture: the module is not told of one
+  }
   phase_ = GesturePhase::MouseDown;
   modifiers_ = event.modifiers;
   return sendTool(module, kSelectorAIToolMouseDown, event.point, event.pressure,

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "art_builders.h"
+#include "failing_allocation.h"
 #include "gesture_replay.h"
 #include "host_calls.h"
 #include "pica/call_sites.h"
@@ -128,6 +129,20 @@ std::set<uint64_t> occurrences(uint64_t calls, Sampling how) {
   return picked;
 }
 
+// Which of a run's allocations fail, one per case: every one (full), every one up to 64 then
+// an even spread of 64 more (default), or every eighth up to 64 (quick).
+std::vector<uint64_t> allocationsToFail(uint64_t allocations, Sampling how) {
+  std::vector<uint64_t> picked;
+  const uint64_t all = how == Sampling::Quick ? std::min<uint64_t>(allocations, 64) : allocations;
+  const uint64_t step = how == Sampling::Quick ? 8 : 1;
+  const uint64_t dense = how == Sampling::Full ? all : std::min<uint64_t>(all, 64);
+  for (uint64_t k = 0; k < dense; k += step) picked.push_back(k);
+  if (how == Sampling::Default && all > dense) {
+    for (uint64_t i = 1; i <= 64; ++i) picked.push_back(dense + (all - dense) * i / 65);
+  }
+  return picked;
+}
+
 struct Site {
   std::string suite;
   std::string call;
@@ -146,6 +161,30 @@ std::vector<Site> record(GestureReplay& replay) {
       sites.push_back({key.first, key.second, site->calls - before[key]});
   }
   return sites;
+}
+
+// What a gesture must keep whatever failed in it: each drag event that answered an error left
+// the document as it was before it, the error was shown at most once, the gesture is at most
+// one undo step and undoing it is exact, the document reads back, the host was not misused.
+// Returns how many drag events answered an error.
+std::size_t expectPromisesKept(const GestureRun& run, const std::string& what) {
+  EXPECT_EQ(run.escaped, "") << what << ": an exception left the host";
+  std::size_t failedEvents = 0;
+  for (std::size_t i = 1; i + 1 < run.events.size(); ++i) {
+    const EventResult& event = run.events[i];
+    if (event.error == kNoErr || event.before.empty()) continue;
+    ++failedEvents;
+    EXPECT_EQ(event.after, event.before)
+        << what << ": drag event " << i << " failed but changed the document";
+  }
+  EXPECT_LE(run.errorAlerts, 1u) << what;
+  EXPECT_LE(run.historySteps, 1u) << what;
+  if (run.historySteps > 0) {
+    EXPECT_EQ(run.afterUndo, run.start) << what << ": undo is not exact";
+  }
+  EXPECT_EQ(run.unreadable, "") << what;
+  for (const std::string& line : run.misuse) ADD_FAILURE() << what << ": " << line;
+  return failedEvents;
 }
 
 TEST(FaultSweep, EveryFailingCallOfEveryModeKeepsTheDocumentAndTheUndoExact) {
@@ -177,20 +216,7 @@ TEST(FaultSweep, EveryFailingCallOfEveryModeKeepsTheDocumentAndTheUndoExact) {
           armed->failTimes = 0;
           armed->failAfter = 0;
 
-          for (std::size_t i = 1; i + 1 < run.events.size(); ++i) {
-            const EventResult& event = run.events[i];
-            if (event.error == kNoErr || event.before.empty()) continue;
-            ++failedEvents;
-            EXPECT_EQ(event.after, event.before)
-                << what << ": drag event " << i << " failed but changed the document";
-          }
-          EXPECT_LE(run.errorAlerts, 1u) << what;
-          EXPECT_LE(run.historySteps, 1u) << what;
-          if (run.historySteps > 0) {
-            EXPECT_EQ(run.afterUndo, run.start) << what << ": undo is not exact";
-          }
-          EXPECT_EQ(run.unreadable, "") << what;
-          for (const std::string& line : run.misuse) ADD_FAILURE() << what << ": " << line;
+          failedEvents += expectPromisesKept(run, what);
           // A host that refuses to free something still holds it; anything else the module
           // took during the gesture it gives back.
           const host::Holdings held = replay.host().holdings(replay.module());
@@ -228,6 +254,43 @@ TEST(FaultSweep, EveryFailingCallOfEveryModeKeepsTheDocumentAndTheUndoExact) {
       "fault sweep: %zu cases (%s, out of memory and a plain error each), %zu drag "
       "events answered an error, %.1f s\n",
       cases, describe(how), failedEvents, seconds);
+}
+
+// Memory running out inside the host or a module while a message is handled: each allocation
+// of a clean run fails in turn (sampled as the call sweep is), and the same promises hold.
+TEST(FaultSweep, EveryFailingAllocationOfEveryModeKeepsTheDocumentAndTheUndoExact) {
+  const Sampling how = sampling();
+  const auto started = std::chrono::steady_clock::now();
+  std::size_t cases = 0;
+  std::size_t fired = 0;
+  std::size_t failedEvents = 0;
+  int faults = 0;
+  for (const GestureSpec& spec : gestures()) {
+    SCOPED_TRACE(spec.name);
+    GestureReplay replay(spec);
+    ASSERT_EQ(replay.setupError(), "") << spec.name;
+    replay.run();  // the first run makes what the module keeps for later gestures
+    const uint64_t before = countedAllocations();
+    replay.run();
+    const uint64_t allocations = countedAllocations() - before;
+    for (const uint64_t k : allocationsToFail(allocations, how)) {
+      ++cases;
+      const std::string what =
+          "allocation " + std::to_string(k) + " of " + std::to_string(allocations) + " failing";
+      failAllocation(k);
+      const GestureRun run = replay.run([] { return allocationFailureArmed(); });
+      if (disarmAllocationFailure()) ++fired;
+      failedEvents += expectPromisesKept(run, what);
+      if (::testing::Test::HasFailure() && ++faults > 20) return;
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf(
+      "allocation sweep: %zu cases (%s), %zu allocations failed, %zu drag events answered an "
+      "error, %.1f s\n",
+      cases, how == Sampling::Full ? "every allocation" : "a sample", fired, failedEvents, seconds);
+  EXPECT_GT(fired, 0u);
 }
 
 }  // namespace

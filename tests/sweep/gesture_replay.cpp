@@ -3,7 +3,10 @@
 #include "gesture_replay.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
+#include "failing_allocation.h"
 #include "host_fixture.h"
 #include "io/import.h"
 #include "io/json/json_dump.h"
@@ -73,12 +76,18 @@ GestureRun GestureReplay::run(const std::function<bool()>& watching) {
     watched = watched || watch;
     if (watch) event.before = i == 0 ? start_ : host::io::dumpJsonText(doc);
     const host::DragEvent at{kPath[std::min(i, last)], 0, 0};
-    if (i == 0) {
-      event.error = host_->mouseDown(*module_, at);
-    } else if (i <= last) {
-      event.error = host_->mouseDrag(*module_, at);
-    } else {
-      event.error = host_->mouseUp(*module_, at);
+    try {
+      const CountedAllocations counted;  // the message's own allocations, not the dumps
+      if (i == 0) {
+        event.error = host_->mouseDown(*module_, at);
+      } else if (i <= last) {
+        event.error = host_->mouseDrag(*module_, at);
+      } else {
+        event.error = host_->mouseUp(*module_, at);
+      }
+    } catch (const std::exception& error) {
+      run.escaped = "message " + std::to_string(i) + ": " + error.what();
+      return run;
     }
     if (watch && event.error != kNoErr) event.after = host::io::dumpJsonText(doc);
   }

@@ -1,6 +1,7 @@
 // One gesture of a tool module, replayed as often as a test wants against the same starting
 // document: the host started with both modules, the tool selected with its options set, then
-// mouse down, a few drag events and mouse up. Records what the gesture did (document dumps
+// mouse down, a few drag events and mouse up (the allocations made while a message is sent are
+// counted, failing_allocation.h). Records what the gesture did (document dumps
 // before and after each event, the result of each message, the alerts shown) so that a test
 // can compare a run with a failing host call against the document it must leave.
 #pragma once
@@ -47,6 +48,8 @@ struct GestureRun {
   std::string afterUndo;         // the document after undoing them ("" when none)
   std::vector<std::string> misuse;
   std::string unreadable;  // why the document could not be read back, or ""
+  // An exception that left the host while it sent a message (the run stops there), or "".
+  std::string escaped;
 };
 
 class GestureReplay {
