@@ -2,6 +2,7 @@
 #include "pica/block_allocator.h"
 
 #include <cstdlib>
+#include <new>
 
 namespace qv::host {
 
@@ -24,7 +25,12 @@ SPErr BlockAllocator::allocate(const PluginModule* owner, std::size_t size, void
   if (nextRequestFails()) return kSPOutOfMemoryError;
   void* pointer = std::malloc(size == 0 ? 1 : size);
   if (pointer == nullptr) return kSPOutOfMemoryError;
-  live_.emplace(pointer, Block{owner, size});
+  try {
+    live_.emplace(pointer, Block{owner, size});
+  } catch (const std::bad_alloc&) {
+    std::free(pointer);  // no memory to count it: the module does not get it
+    return kSPOutOfMemoryError;
+  }
   *block = pointer;
   return kSPNoError;
 }
@@ -43,11 +49,16 @@ SPErr BlockAllocator::reallocate(void* block, std::size_t size, void** newBlock)
   const auto it = live_.find(block);
   if (it == live_.end()) return kSPBadHandleError;
   if (nextRequestFails()) return kSPOutOfMemoryError;
-  const Block info = it->second;
+  // The block's record goes back under its new address: taking it out and putting it back
+  // allocates nothing, so the block is counted whatever realloc does.
+  auto record = live_.extract(it);
   void* pointer = std::realloc(block, size == 0 ? 1 : size);
+  if (pointer != nullptr) {
+    record.key() = pointer;
+    record.mapped().size = size;
+  }
+  live_.insert(std::move(record));
   if (pointer == nullptr) return kSPOutOfMemoryError;
-  live_.erase(it);
-  live_.emplace(pointer, Block{info.owner, size});
   *newBlock = pointer;
   return kSPNoError;
 }

@@ -273,6 +273,7 @@ TEST(FaultSweep, EveryFailingAllocationOfEveryModeKeepsTheDocumentAndTheUndoExac
     const uint64_t before = countedAllocations();
     replay.run();
     const uint64_t allocations = countedAllocations() - before;
+    const host::Holdings baseline = replay.host().holdings(replay.module());
     for (const uint64_t k : allocationsToFail(allocations, how)) {
       ++cases;
       const std::string what =
@@ -281,6 +282,11 @@ TEST(FaultSweep, EveryFailingAllocationOfEveryModeKeepsTheDocumentAndTheUndoExac
       const GestureRun run = replay.run([] { return allocationFailureArmed(); });
       if (disarmAllocationFailure()) ++fired;
       failedEvents += expectPromisesKept(run, what);
+      // What the module took from the host during the gesture it gave back.
+      const host::Holdings held = replay.host().holdings(replay.module());
+      EXPECT_EQ(held.blocks, baseline.blocks) << what << ": a memory block is held";
+      EXPECT_EQ(held.handles, baseline.handles) << what << ": a memory handle is held";
+      EXPECT_EQ(held.strings, baseline.strings) << what << ": a string is held";
       if (::testing::Test::HasFailure() && ++faults > 20) return;
     }
   }
