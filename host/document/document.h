@@ -378,8 +378,12 @@ class Document {
   static void setDisposed(Art& art, bool disposed);
   // Makes room in the open journal for `count` more entries. An operation calls it before it
   // changes anything, so that running out of memory leaves the document as it was and the
-  // entries recorded after the change cannot fail.
-  void reserveEntries(std::size_t count);
+  // entries recorded after the change cannot fail. Inline: every copy a drag event makes
+  // passes here.
+  void reserveEntries(std::size_t count) {
+    if (journaling_ && journal_.capacity() - journal_.size() < count) growJournal(count);
+  }
+  void growJournal(std::size_t count);
   // Adds an entry when the journal is open (null when it is not).
   Entry* record(Entry::Kind kind, Art* art) { return record(kind, art, Place{}); }
   Entry* record(Entry::Kind kind, Art* art, Place place);

@@ -9,8 +9,7 @@
 
 namespace qv::host {
 
-void Document::reserveEntries(std::size_t count) {
-  if (!journaling_ || journal_.capacity() - journal_.size() >= count) return;
+void Document::growJournal(std::size_t count) {
   journal_.reserve(std::max(journal_.size() + count, 2 * journal_.capacity()));
 }
 

@@ -129,16 +129,16 @@ std::set<uint64_t> occurrences(uint64_t calls, Sampling how) {
   return picked;
 }
 
-// Which of a run's allocations fail, one per case: every one (full), every one up to 64 then
-// an even spread of 64 more (default), or every eighth up to 64 (quick).
+// Which of a run's allocations fail, one per case: every one (full), or the first 64 and 64
+// more spread evenly over the rest (16 and 16 for the sanitizer build, quick).
 std::vector<uint64_t> allocationsToFail(uint64_t allocations, Sampling how) {
   std::vector<uint64_t> picked;
-  const uint64_t all = how == Sampling::Quick ? std::min<uint64_t>(allocations, 64) : allocations;
-  const uint64_t step = how == Sampling::Quick ? 8 : 1;
-  const uint64_t dense = how == Sampling::Full ? all : std::min<uint64_t>(all, 64);
-  for (uint64_t k = 0; k < dense; k += step) picked.push_back(k);
-  if (how == Sampling::Default && all > dense) {
-    for (uint64_t i = 1; i <= 64; ++i) picked.push_back(dense + (all - dense) * i / 65);
+  const uint64_t sample = how == Sampling::Quick ? 16 : 64;
+  const uint64_t dense = how == Sampling::Full ? allocations : std::min(allocations, sample);
+  for (uint64_t k = 0; k < dense; ++k) picked.push_back(k);
+  if (allocations > dense) {
+    for (uint64_t i = 1; i <= sample; ++i)
+      picked.push_back(dense + (allocations - dense) * i / (sample + 1));
   }
   return picked;
 }
