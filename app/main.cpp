@@ -83,14 +83,12 @@ int main(int argc, char** argv) {
     if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr &&
         app.get_subcommands().empty()) {
       const std::vector<std::string> words = app.remaining();
-      if (words.empty())
-        fmt::print(stderr, "qvhost: name a command: {}\n", commandNames(app));
-      else if (words.front().starts_with('-'))
-        fmt::print(stderr, "qvhost: unknown option \"{}\"; the commands are {}\n", words.front(),
-                   commandNames(app));
-      else
-        fmt::print(stderr, "qvhost: unknown command \"{}\"; the commands are {}\n", words.front(),
-                   commandNames(app));
+      const std::string problem =
+          words.empty()
+              ? std::string("name a command:")
+              : fmt::format("unknown {} \"{}\"; the commands are",
+                            words.front().starts_with('-') ? "option" : "command", words.front());
+      fmt::print(stderr, "qvhost: {} {}\n", problem, commandNames(app));
       fmt::print(stderr, "Run with --help for more information.\n");
       return 2;
     }

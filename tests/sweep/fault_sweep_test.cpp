@@ -1,12 +1,15 @@
-// Every mode of both tools under every single failing host call: one gesture is recorded, then
-// replayed once per call site and occurrence with exactly that call failing, as out of memory
-// and as a plain error. Whatever fails, the promise to the user holds: an event that answers
-// an error leaves the document as it was before it, the error is shown at most once, the
-// gesture is at most one undo step and undoing it gives back the document before it, the
-// document can be read back, the host is not misused, and nothing is held after shutdown.
+// Every mode of both tools under every single failing host call, and under every single
+// failing memory allocation: one gesture is recorded, then replayed once per call site and
+// occurrence with exactly that call failing (as out of memory and as a plain error), and once
+// per allocation made while a message is handled with exactly that allocation failing. Whatever
+// fails, the promise to the user holds: an event that answers an error leaves the document as it
+// was before it, the error is shown at most once, the gesture is at most one undo step and undoing
+// it gives back the document before it, the document can be read back, the host is not misused, and
+// nothing is held after shutdown.
 //
 // The full product is large; by default each call site is failed at its first two, middle and
-// last occurrences (QV_SWEEP=full fails every occurrence, QV_SWEEP=quick the first).
+// last occurrences (QV_SWEEP=full fails every occurrence, QV_SWEEP=quick the first), and a
+// sample of the allocations (allocationsToFail).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -257,7 +260,7 @@ TEST(FaultSweep, EveryFailingCallOfEveryModeKeepsTheDocumentAndTheUndoExact) {
 }
 
 // Memory running out inside the host or a module while a message is handled: each allocation
-// of a clean run fails in turn (sampled as the call sweep is), and the same promises hold.
+// of a clean run fails in turn (allocationsToFail picks which), and the same promises hold.
 TEST(FaultSweep, EveryFailingAllocationOfEveryModeKeepsTheDocumentAndTheUndoExact) {
   const Sampling how = sampling();
   const auto started = std::chrono::steady_clock::now();
