@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -44,7 +46,9 @@ void clearAnchors(const host::Document& document) {
 }  // namespace
 
 LiveSession::LiveSession(HostSession session)
-    : session_(std::move(session)), seed_(session_.host->options().seed) {}
+    : session_(std::move(session)), seed_(session_.host->options().seed) {
+  scene_.follow(document());
+}
 
 AIRealPoint LiveSession::toDocument(AIRealPoint svg) const {
   if (!std::isfinite(svg.h) || !std::isfinite(svg.v)) {
@@ -85,7 +89,7 @@ json LiveSession::currentToolNumber() const {
   return nullptr;
 }
 
-json LiveSession::state() {
+json LiveSession::stateParts() {
   const host::Document& doc = document();
   json about = json::array();
   for (AIMenuItemHandle entry : host().menus().entriesUnder(kAboutMenuGroup)) {
@@ -100,15 +104,43 @@ json LiveSession::state() {
             {"undo", doc.historySize()},
             {"redo", doc.redoSize()},
             {"dragging", dragging_}}},
-          {"svg", svgText()},
           {"selection", selectionJson(doc, kMaxAnchorsShown)},
           {"tools", toolsJson(host())},
           {"tool", currentToolNumber()},
           {"palette", paletteJson(host(), tool_)},
           {"about", std::move(about)},
           {"seed", seed_},
-          {"pressure", host().options().systemHasPressure},
-          {"alerts", takeAlerts()}};
+          {"pressure", host().options().systemHasPressure}};
+}
+
+std::string LiveSession::answer(bool whole) {
+  json header = json::object();
+  const uint64_t from = version_++;
+  header["version"] = whole ? json{{"to", version_}} : json{{"from", from}, {"to", version_}};
+  json parts = stateParts();
+  for (auto& [key, value] : parts.items()) {
+    std::string text = value.dump();
+    auto sent = sentParts_.find(key);
+    if (sent == sentParts_.end()) sent = sentParts_.emplace(key, std::string()).first;
+    if (whole || key == "document" || sent->second != text) {
+      header[key] = std::move(value);
+      sent->second = std::move(text);
+    }
+  }
+  header["alerts"] = takeAlerts();
+  bool full = whole || sceneReplaced_;
+  std::string scene = full ? scene_.full(document()) : scene_.changes(document(), full);
+  sceneReplaced_ = false;
+  header["scene"] = {{"full", full}, {"bytes", scene.size()}};
+
+  std::string message = "QVA1";
+  std::string text = header.dump();
+  text.append((4 - text.size() % 4) % 4, ' ');
+  const auto length = static_cast<uint32_t>(text.size());
+  message.append(reinterpret_cast<const char*>(&length), sizeof length);
+  message += text;
+  message += scene;
+  return message;
 }
 
 void LiveSession::clickSelect(SelectionTool tool, AIRealPoint point, bool extend) {
@@ -235,7 +267,27 @@ void LiveSession::open(std::string_view svgText) {
     throw RequestError(413, "the drawing is too large to open (out of memory)");
   }
   if (!result.ok()) throw RequestError(400, result.error);
+  refuseLargerThanThePageKeeps(*result.document);
   host().setDocument(std::move(result.document));
+  scene_.follow(document());
+  sceneReplaced_ = true;
+  // The old drawing's memory goes back to the system, not only to the allocator.
+  malloc_trim(0);
+}
+
+void LiveSession::refuseLargerThanThePageKeeps(const host::Document& drawing) {
+  std::size_t art = 0;
+  std::size_t segments = 0;
+  drawing.forEach([&](const host::Art& a) {
+    ++art;
+    segments += a.segments.size();
+  });
+  if (art > kMaxSceneArt || segments > kMaxSceneSegments) {
+    throw RequestError(
+        413, fmt::format("the drawing is too large for the page: {} objects and {} points (the "
+                         "page keeps at most {} objects and {} points); nothing was opened",
+                         art, segments, kMaxSceneArt, kMaxSceneSegments));
+  }
 }
 
 void LiveSession::setSeed(uint32_t seed) {

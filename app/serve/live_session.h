@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "app/host_session.h"
+#include "scene_stream.h"
 #include "shell/control_change.h"
 
 namespace qv::app {
@@ -39,9 +41,13 @@ class LiveSession {
  public:
   explicit LiveSession(HostSession session);
 
-  // Everything the page draws: the document's SVG and size, selection, tools, the current
-  // tool's palette, undo depth, About entries, and the alerts shown since the last answer.
-  nlohmann::json state();
+  // The answer to every request: a message (docs/serve.md) of the page's state as JSON (the
+  // document's size and undo depth, selection, tools, the current tool's palette, About
+  // entries, seed) and the drawing's scene stream, under a version number that counts answers.
+  // `whole`: all of it, for a page that starts or missed an answer; otherwise only what changed
+  // since the last answer (the state's parts that differ, the scene's changed items). The
+  // alerts shown since the last answer come with either.
+  std::string answer(bool whole);
 
   // A click at `point` (SVG units): the art or anchor under it alone, or added or taken away
   // with `extend` (Shift); nothing there clears the selection unless extending.
@@ -75,10 +81,19 @@ class LiveSession {
   host::Document& document() const { return host().document(); }
   AIRealPoint toDocument(AIRealPoint svg) const;
   void refuseDuringDrag(const char* what) const;
+  // A drawing the page could not keep (kMaxSceneArt, kMaxSceneSegments) is refused.
+  static void refuseLargerThanThePageKeeps(const host::Document& drawing);
   nlohmann::json takeAlerts();
   nlohmann::json currentToolNumber() const;
 
+  // Everything but the alerts and the scene, each part as JSON.
+  nlohmann::json stateParts();
+
   HostSession session_;
+  SceneStream scene_;
+  bool sceneReplaced_ = true;  // the next answer carries the whole scene
+  uint64_t version_ = 0;
+  std::map<std::string, std::string, std::less<>> sentParts_;  // as last answered
   host::PluginModule* tool_ = nullptr;
   bool dragging_ = false;
   PointerInput last_{};  // the last pointer event of the drag under way

@@ -1,5 +1,6 @@
 // Routes of the page server. Each API call parses its body, runs the session's action under the
-// lock and answers with the page's whole state, or with {"error": message} and a 4xx status.
+// lock and answers with what changed (LiveSession::answer), or with {"error": message} and a
+// 4xx status.
 #include "page_server.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,8 @@ constexpr std::size_t kMaxRequestBytes = 64u << 10;
 // compressing them: on loopback, compressing a drag event's answer costs far more than sending it.
 const char* const kJsonType = "application/json; charset=utf-8";
 const char* const kSvgType = "image/svg+xml; charset=utf-8";
+// The answer message: a JSON header and the scene stream (docs/serve.md).
+const char* const kAnswerType = "application/vnd.qvhost.answer";
 
 const char* const kPagePolicy =
     "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' blob: data:; "
@@ -146,14 +149,15 @@ bool PageServer::allowed(const httplib::Request& request, httplib::Response& res
 }
 
 void PageServer::addRoutes() {
-  // Runs `action` on the session under the lock; answers with the state, or the error.
+  // Runs `action` on the session under the lock; answers with what changed (everything for
+  // a request that asks for the whole state), or the error.
   const auto answer = [this](std::function<void(const httplib::Request&)> action) {
     return [this, action](const httplib::Request& request, httplib::Response& response) {
       response.set_header("Cache-Control", "no-store");
       const std::lock_guard<std::mutex> hold(lock_);
       try {
         action(request);
-        response.set_content(session_.state().dump(), kJsonType);
+        response.set_content(session_.answer(request.method == "GET"), kAnswerType);
       } catch (const RequestError& error) {
         answerError(response, error.status, error.what());
       } catch (const std::bad_alloc&) {

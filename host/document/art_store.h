@@ -39,6 +39,21 @@ class ArtStore {
     const Slot& slot = slots_[index];
     return slot.live && slot.generation == generation ? &record(index) : nullptr;
   }
+  // The record now in the slot `handle` names, whatever its generation (art that took the slot
+  // over from the art the handle named); null when the slot holds none.
+  Art* findInSlot(AIArtHandle handle) const {
+    const auto value = reinterpret_cast<uintptr_t>(handle);
+    if ((value & kTagMask) != kTag) return nullptr;
+    const uint32_t index = slotOf(handle);
+    return index < slots_.size() && slots_[index].live ? &record(index) : nullptr;
+  }
+  // The slot and the generation an art handle packs: together they name one art for good.
+  static uint32_t slotOf(AIArtHandle handle) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle));
+  }
+  static uint32_t generationOf(AIArtHandle handle) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle) >> 32) & kGenerationMask;
+  }
   // Gives the record back; its handle finds nothing from now on.
   void release(Art& art);
   // Calls `visit` with every live record (in the tree or not), in no particular order.

@@ -109,6 +109,7 @@ bool isWithin(const Art& art, const Art& ancestor) {
 }
 
 void Document::setDisposed(Art& art, bool disposed) {
+  noteChange(art);
   art.disposed = disposed;
   for (Art* child : art.children) setDisposed(*child, disposed);
 }
@@ -226,9 +227,13 @@ ArtList& Document::list(const Container& where) {
 void Document::attach(Art& art, const Place& place) {
   list(place.container).insertAbove(art, place.below);
   art.container = place.container;
+  noteChange(art);
+  if (place.container.art != nullptr) noteChange(*place.container.art);
 }
 
 Document::Place Document::detach(Art& art) {
+  noteChange(art);
+  if (art.container.art != nullptr) noteChange(*art.container.art);
   const Place was{art.container, art.below};
   list(art.container).remove(art);
   return was;
@@ -412,6 +417,7 @@ AILayerHandle Document::insertLayer(AILayerHandle reference, int16_t paintOrder)
     return nullptr;
   }
   forgetHistoryOutsideGesture();
+  ++layerRevision_;
   Layer added;
   added.handle = reinterpret_cast<AILayerHandle>(nextHandleValue());
   added.name = "Layer " + std::to_string(layers_.size() + 1);

@@ -181,6 +181,9 @@ struct ArtNode {
   // The document's journal that already holds this art's earlier state (it was created or
   // changed since that journal opened); 0 for none. Set by the document only.
   uint32_t journalMark = 0;
+  // The window of change tracking that already noted this art (Document::takeChangedArt); 0
+  // for none. Set by the document only.
+  uint32_t changeMark = 0;
   // Its place in its list as a number, greater above: two art of one list compare in paint
   // order without walking the list. Set by ArtList only.
   uint64_t order = 0;
@@ -321,6 +324,28 @@ class Document {
   std::size_t historySize() const { return history_.size(); }
   std::size_t redoSize() const { return redo_.size(); }
 
+  // Change tracking, for a front end that keeps its own copy of the drawing and wants only
+  // what changed. While on, every art whose content or place changes, and the container whose
+  // list it joins or leaves, is noted once until takeChangedArt(). Off by default: scripts and
+  // the command line pay nothing for it.
+  void trackChanges(bool on);
+  struct ChangedArt {
+    // Each noted art's handle once; it may have been released since, and its slot taken by
+    // other art (ArtStore::findInSlot).
+    std::vector<AIArtHandle> handles;
+    // False when memory ran out while noting: art may be missing, so take everything.
+    bool complete = true;
+  };
+  // What was noted since the last call; starts a new window.
+  ChangedArt takeChangedArt();
+  // The art now in the slot `handle` names, live and in the tree; null when there is none.
+  const Art* findInSlot(AIArtHandle handle) const {
+    const Art* art = art_.findInSlot(handle);
+    return art == nullptr || art->disposed ? nullptr : art;
+  }
+  // Counts every change of the layer list (added, taken away by undo, back by redo).
+  uint64_t layerRevision() const { return layerRevision_; }
+
  private:
   // A place in the tree: directly above `below` in `container` (at its bottom when null).
   struct Place {
@@ -375,7 +400,7 @@ class Document {
   Art& copyTree(const Art& source, const Place& place);
   void destroy(Art& art);
   // Marks art and everything inside it as out of the tree, or back in.
-  static void setDisposed(Art& art, bool disposed);
+  void setDisposed(Art& art, bool disposed);
   // Makes room in the open journal for `count` more entries. An operation calls it before it
   // changes anything, so that running out of memory leaves the document as it was and the
   // entries recorded after the change cannot fail. Inline: every copy a drag event makes
@@ -417,6 +442,12 @@ class Document {
   void indexSelected(const Art& art);
   // Drops from the index what is listed twice, no longer selected or released.
   void pruneSelectedIndex();
+  // Notes a change of `art` for takeChangedArt(). Never throws: when memory runs out the window
+  // is marked incomplete instead.
+  void noteChange(Art& art) noexcept {
+    if (tracking_ && art.changeMark != changeMark_) noteNewChange(art);
+  }
+  void noteNewChange(Art& art) noexcept;
   // A new journal mark (Art::journalMark); when the counter wraps, every art's mark is cleared
   // first, so an old mark never passes for a new one.
   void nextJournalMark();
@@ -442,6 +473,11 @@ class Document {
     Tags after;
   };
   Tagging lastTagging_;
+
+  bool tracking_ = false;
+  uint32_t changeMark_ = 1;
+  ChangedArt changed_;
+  uint64_t layerRevision_ = 0;
 
   bool journaling_ = false;
   Journal journal_;

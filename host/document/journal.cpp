@@ -3,6 +3,7 @@
 // as the entries say, through the document's tree operations.
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "document/document.h"
@@ -22,6 +23,7 @@ Document::Entry* Document::record(Entry::Kind kind, Art* art, Place place) {
   return &entry;
 }
 Art& Document::edit(Art& art) {
+  noteChange(art);
   if (journaling_ && art.journalMark != journalMark_) {
     // The copy and the room for its entry first: when memory runs out, nothing has changed.
     auto before = std::make_unique<ArtContent>(art);
@@ -30,6 +32,31 @@ Art& Document::edit(Art& art) {
     art.journalMark = journalMark_;
   }
   return art;
+}
+
+void Document::trackChanges(bool on) {
+  tracking_ = on;
+  takeChangedArt();
+}
+
+void Document::noteNewChange(Art& art) noexcept {
+  art.changeMark = changeMark_;
+  try {
+    changed_.handles.push_back(art.handle);
+  } catch (const std::bad_alloc&) {
+    changed_.complete = false;
+  }
+}
+
+Document::ChangedArt Document::takeChangedArt() {
+  ChangedArt taken = std::move(changed_);
+  changed_ = ChangedArt{};
+  if (++changeMark_ == 0) {
+    // No art may keep a mark the counter will hand out again.
+    art_.forEachLive([](Art& art) { art.changeMark = 0; });
+    changeMark_ = 1;
+  }
+  return taken;
 }
 
 void Document::nextJournalMark() {
@@ -64,6 +91,7 @@ void Document::undo(Entry& entry) {
       attach(*art, entry.place);
       break;
     case Entry::Changed:
+      noteChange(*art);
       std::swap(static_cast<ArtContent&>(*art), *entry.content);
       indexSelected(*art);
       break;
@@ -79,6 +107,7 @@ void Document::undo(Entry& entry) {
                                    [&layer](const Layer& l) { return l.handle == layer.layer; });
       layer.index = static_cast<std::size_t>(it - layers_.begin());
       layer.removed.emplace(std::move(*it));
+      ++layerRevision_;
       layers_.erase(it);
       std::swap(current_, layer.current);
       break;
@@ -109,6 +138,7 @@ void Document::redo(Entry& entry) {
       layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(layer.index),
                      std::move(*layer.removed));
       layer.removed.reset();
+      ++layerRevision_;
       std::swap(current_, layer.current);
       break;
     }

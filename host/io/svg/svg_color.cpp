@@ -326,12 +326,16 @@ std::optional<CssColor> parseCssColor(std::string_view text) {
   return fromRgb(it->rgb);
 }
 
-std::string hexColor(const AIColor& color) {
+std::array<uint8_t, 3> displayRgbBytes(const AIColor& color) {
   const AIThreeColorStyle rgb = displayRgb(color);
+  return {static_cast<uint8_t>(toByte(rgb.red)), static_cast<uint8_t>(toByte(rgb.green)),
+          static_cast<uint8_t>(toByte(rgb.blue))};
+}
+
+std::string hexColor(const AIColor& color) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string hex = "#";
-  for (const AIReal v : {rgb.red, rgb.green, rgb.blue}) {
-    const int byte = toByte(v);
+  for (const uint8_t byte : displayRgbBytes(color)) {
     hex += kDigits[byte >> 4];
     hex += kDigits[byte & 15];
   }

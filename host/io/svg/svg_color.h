@@ -3,6 +3,8 @@
 // through a file beside that sRGB value. Pure.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,8 @@ std::optional<CssColor> parseCssColor(std::string_view text);
 // "#rrggbb" of how the colour is shown: gray g is 1 - g of white, CMYK is
 // (1 - c)(1 - k) and so on; components are clamped to 0..1 here and only here.
 std::string hexColor(const AIColor& color);
+// The same sRGB as bytes: red, green, blue.
+std::array<uint8_t, 3> displayRgbBytes(const AIColor& color);
 // Whether reading hexColor(color) back gives exactly this colour (an RGB colour in whole
 // steps of 1/255).
 bool hexKeepsColor(const AIColor& color);

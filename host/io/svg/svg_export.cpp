@@ -82,25 +82,12 @@ class Exporter {
 
   std::string run() {
     pugi::xml_document xml;
-    pugi::xml_node declaration = xml.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    pugi::xml_node svg = xml.append_child("svg");
-    svg.append_attribute("xmlns") = kSvgNamespace;
-    svg.append_attribute("xmlns:xlink") = kXlinkNamespace;
-    svg.append_attribute("version") = "1.1";
-    const std::string width = formatReal(document_.width());
-    const std::string height = formatReal(document_.height());
-    svg.append_attribute("width") = width.c_str();
-    svg.append_attribute("height") = height.c_str();
-    svg.append_attribute("viewBox") = ("0 0 " + width + " " + height).c_str();
-    pugi::xml_node defs = svg.append_child("defs");
-
+    pugi::xml_node svg = begin(xml, {0, 0, document_.width(), document_.height()});
     std::set<std::string> ids;
     document_.forEach([&ids](const Art& art) {
       if (!art.id.empty()) ids.insert(art.id);
     });
-    DefinitionWriter definitions(defs, std::move(ids));
+    DefinitionWriter definitions(svg.child("defs"), std::move(ids));
     definitions_ = &definitions;
 
     for (const Layer& layer : document_.layers()) {
@@ -109,11 +96,51 @@ class Exporter {
       if (!layer.visible) g.append_attribute("display") = "none";
       for (const Art* art : layer.art) write(*art, g, nullptr);
     }
-    if (!defs.first_child()) svg.remove_child(defs);
-    return printXml(xml, pugi::format_indent, "  ");
+    return finish(xml, svg);
+  }
+
+  // `art` alone, without its own opacity and blending, in a file that shows `area`.
+  std::string runArt(const Art& art, const std::array<AIReal, 4>& area) {
+    pugi::xml_document xml;
+    pugi::xml_node svg = begin(xml, area);
+    std::set<std::string> ids;
+    collectIds(art, ids);
+    DefinitionWriter definitions(svg.child("defs"), std::move(ids));
+    definitions_ = &definitions;
+    bare_ = &art;
+    write(art, svg, nullptr);
+    return finish(xml, svg);
   }
 
  private:
+  pugi::xml_node begin(pugi::xml_document& xml, const std::array<AIReal, 4>& area) {
+    pugi::xml_node declaration = xml.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node svg = xml.append_child("svg");
+    svg.append_attribute("xmlns") = kSvgNamespace;
+    svg.append_attribute("xmlns:xlink") = kXlinkNamespace;
+    svg.append_attribute("version") = "1.1";
+    const std::string width = formatReal(area[2]);
+    const std::string height = formatReal(area[3]);
+    svg.append_attribute("width") = width.c_str();
+    svg.append_attribute("height") = height.c_str();
+    svg.append_attribute("viewBox") =
+        (formatReal(area[0]) + " " + formatReal(area[1]) + " " + width + " " + height).c_str();
+    svg.append_child("defs");
+    return svg;
+  }
+
+  static std::string finish(pugi::xml_document& xml, pugi::xml_node svg) {
+    if (!svg.child("defs").first_child()) svg.remove_child("defs");
+    return printXml(xml, pugi::format_indent, "  ");
+  }
+
+  static void collectIds(const Art& art, std::set<std::string>& ids) {
+    if (!art.id.empty()) ids.insert(art.id);
+    for (const Art* child : art.children) collectIds(*child, ids);
+  }
+
   std::string describe(const Art& art) const {
     return art.id.empty() ? "art of type " + std::to_string(art.type)
                           : "art '" + art.id.str() + "'";
@@ -234,6 +261,20 @@ class Exporter {
 
   // Opacity, blending, visibility, selection, lock and tags.
   void writeCommon(const Art& art, pugi::xml_node node) {
+    if (&art != bare_) writeCompositing(art, node);
+    if (art.hidden) node.append_attribute("display") = "none";
+    if (art.selected) node.append_attribute("data-selected") = "true";
+    if (art.locked) node.append_attribute("data-locked") = "true";
+    for (const auto& [name, value] : art.tags) {
+      if (isReservedTag(name) || !isAttributeName(name)) {
+        warn(art, "tag '" + name + "' cannot be a data- attribute; left out of the file");
+        continue;
+      }
+      node.append_attribute(("data-" + name).c_str()) = value.c_str();
+    }
+  }
+
+  void writeCompositing(const Art& art, pugi::xml_node node) {
     if (art.opacity != 1) node.append_attribute("opacity") = formatReal(art.opacity).c_str();
     if (art.blendMode > 0 && art.blendMode < kBlendModeCount) {
       const std::string blend = std::string("mix-blend-mode:") + kBlendModeNames[art.blendMode];
@@ -244,16 +285,6 @@ class Exporter {
     } else if (art.blendMode != 0) {
       warn(art, "has blending mode " + std::to_string(art.blendMode) +
                     ", which is none of the sixteen; drawn normal");
-    }
-    if (art.hidden) node.append_attribute("display") = "none";
-    if (art.selected) node.append_attribute("data-selected") = "true";
-    if (art.locked) node.append_attribute("data-locked") = "true";
-    for (const auto& [name, value] : art.tags) {
-      if (isReservedTag(name) || !isAttributeName(name)) {
-        warn(art, "tag '" + name + "' cannot be a data- attribute; left out of the file");
-        continue;
-      }
-      node.append_attribute(("data-" + name).c_str()) = value.c_str();
     }
   }
 
@@ -284,6 +315,7 @@ class Exporter {
   std::vector<std::string>& warnings_;
   DefinitionWriter* definitions_ = nullptr;
   std::set<std::string> writtenIds_;
+  const Art* bare_ = nullptr;  // written without its opacity and blending
 };
 
 }  // namespace
@@ -292,6 +324,12 @@ SvgText exportSvgText(const Document& document) {
   SvgText result;
   result.text = Exporter(document, result.warnings).run();
   return result;
+}
+
+std::string exportArtSvgText(const Document& document, const Art& art,
+                             const std::array<AIReal, 4>& area) {
+  std::vector<std::string> warnings;
+  return Exporter(document, warnings).runArt(art, area);
 }
 
 IoResult exportSvg(const Document& document, const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 // writes only the target file.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ struct SvgText {
 };
 
 SvgText exportSvgText(const Document& document);
+// One art alone as an SVG file whose viewBox is `area` (x, y, width, height in the document's
+// SVG units, y down), with the definitions it uses: how a front end that draws the document
+// itself shows art it cannot draw. The art's own opacity and blending are left out, for the
+// front end applies them where the art stands.
+std::string exportArtSvgText(const Document& document, const Art& art,
+                             const std::array<AIReal, 4>& area);
 // Writes the file whole or not at all; the error names the file.
 IoResult exportSvg(const Document& document, const std::filesystem::path& file);
 

@@ -1,0 +1,45 @@
+// The drawing as the page keeps it: a binary stream of scene items that the page applies to its
+// own copy of the document. An item is a group (its children are items of their own), a path
+// (a compound path with all its subpaths), an envelope as the drawing operations of its warped
+// member, or a picture: art the page cannot draw itself (pass-through elements, gradient and
+// pattern paint) as an SVG file of its own that the browser draws. A full scene holds every
+// item; a change set holds only the items the document noted as changed since the last stream,
+// and the slots whose art went away. The layout is written out in docs/serve.md and read by
+// app/serve/page/wire.js. Reads the document and takes its list of changed art; writes
+// nothing else.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/document.h"
+
+namespace qv::app {
+
+// What a scene stream holds, in the order the page reads it.
+enum class SceneItemKind : uint8_t { Group = 1, Path = 2, Drawing = 3, Picture = 4 };
+enum class DrawingOp : uint8_t { Push = 1, Pop = 2, Path = 3 };
+enum class PathCommand : uint8_t { Move = 0, Line = 1, Cubic = 2, Close = 3 };
+
+// How much of a drawing the page is sent at most; a larger one is refused when opened.
+inline constexpr std::size_t kMaxSceneArt = 1'000'000;
+inline constexpr std::size_t kMaxSceneSegments = 4'000'000;
+
+class SceneStream {
+ public:
+  // Starts noting the changes of `document` (and forgets what was noted before).
+  void follow(host::Document& document);
+  // Every item of the document, the layers, and a new window of noted changes.
+  std::string full(host::Document& document);
+  // The items noted as changed since the last stream, the slots whose art went away, and the
+  // layers when they changed. A full scene instead when the document could not note every
+  // change (memory ran out); `isFull` says which.
+  std::string changes(host::Document& document, bool& isFull);
+
+ private:
+  std::vector<AILayerHandle> sentLayers_;
+  uint64_t layerRevision_ = 0;
+};
+
+}  // namespace qv::app
