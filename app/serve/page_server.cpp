@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -120,6 +121,9 @@ host::adm::ControlInput controlInput(const json& body) {
 
 PageServer::PageServer(LiveSession& session) : session_(session) {
   server_.set_payload_max_length(kMaxDocumentBytes);
+  // Answers go out whole at once: with Nagle's algorithm a small answer can wait for the
+  // page's delayed acknowledgement of the one before, some 40 ms on loopback.
+  server_.set_tcp_nodelay(true);
   server_.set_pre_routing_handler(
       [this](const httplib::Request& request, httplib::Response& response) {
         return allowed(request, response) ? httplib::Server::HandlerResponse::Unhandled
@@ -156,8 +160,13 @@ void PageServer::addRoutes() {
       response.set_header("Cache-Control", "no-store");
       const std::lock_guard<std::mutex> hold(lock_);
       try {
+        const auto started = std::chrono::steady_clock::now();
         action(request);
         response.set_content(session_.answer(request.method == "GET"), kAnswerType);
+        // How long the host took, for the page's latency figures.
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - started;
+        response.set_header("Server-Timing", fmt::format("host;dur={:.2f}", took.count()));
       } catch (const RequestError& error) {
         answerError(response, error.status, error.what());
       } catch (const std::bad_alloc&) {

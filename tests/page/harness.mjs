@@ -27,6 +27,7 @@ export async function startServer(args = []) {
   });
   return {
     address,
+    pid: child.pid,
     errors: () => errors,
     async stop() {
       child.kill("SIGTERM");

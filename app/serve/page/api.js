@@ -23,6 +23,9 @@ export class Api {
     this.queue = Promise.resolve();
     this.pending = 0; // requests sent or waiting
     this.resyncs = 0; // how often the whole state was fetched to recover
+    // The last answer's times in milliseconds: the host's work, the whole round trip with
+    // reading the answer, and taking it into the scene and panels; its size in bytes.
+    this.last = { host: 0, roundTrip: 0, apply: 0, bytes: 0, items: 0 };
   }
 
   /**
@@ -40,6 +43,7 @@ export class Api {
 
   /** @param {string} path @param {any} body @param {string} type */
   async send(path, body, type) {
+    const started = performance.now();
     const response = await fetch(path, {
       method: body === undefined ? "GET" : "POST",
       headers: body === undefined ? {} : { "Content-Type": type },
@@ -50,12 +54,22 @@ export class Api {
       throw new ApiError(answer.error || `the server answered ${response.status}`);
     }
     const buffer = await response.arrayBuffer();
+    const received = performance.now();
     const { header, sceneOffset } = readAnswer(buffer);
     const follows = header.version.from === undefined || header.version.from === this.version;
     if (follows) {
       try {
-        this.apply(header, readScene(buffer, sceneOffset));
+        const changes = readScene(buffer, sceneOffset);
+        this.apply(header, changes);
         this.version = header.version.to;
+        const host = Number(/dur=([\d.]+)/.exec(response.headers.get("Server-Timing") ?? "")?.[1] ?? 0);
+        this.last = {
+          host,
+          roundTrip: received - started,
+          apply: performance.now() - received,
+          bytes: buffer.byteLength,
+          items: changes.items.length + changes.removed.length,
+        };
         return header;
       } catch (error) {
         if (!(error instanceof SceneMismatch || error instanceof WireError)) throw error;

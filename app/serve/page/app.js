@@ -4,7 +4,7 @@
 // what the event changed; the canvas is drawn again right after, while the next request is on
 // its way.
 import { Api, ApiError } from "./api.js";
-import { Scene, unionBox } from "./scene.js";
+import { Scene, boxOf, unionBox } from "./scene.js";
 import { Renderer } from "./renderer.js";
 import { View } from "./view.js";
 import { Overlay } from "./overlay.js";
@@ -174,6 +174,7 @@ const pointer = new PointerTools({
   gesture: (on) => (on ? renderer.beginGesture() : renderer.endGesture()),
   shown,
   moved: viewMoved,
+  lastDraw: () => renderer.lastDraw,
 });
 pointer.onLatency = (ms) => ($("event-time").textContent = `last drag event shown after ${Math.round(ms)} ms`);
 
@@ -263,6 +264,9 @@ function wire() {
 // show its result, and the page's own drawing of the artboard beside the host's.
 const qv = {
   latencies: pointer.latencies,
+  events: pointer.events,
+  shown,
+  box: boxOf,
   get busy() {
     return api.pending + (drawPending ? 1 : 0) + renderer.picturesLoading + opening;
   },

@@ -103,6 +103,10 @@ export class Renderer {
     this.lastDraw = 0; // milliseconds the last whole frame took
     /** @type {OffscreenCanvas | null} */ this.snapshot = null; // the last whole frame
     this.snapshotView = this.view.copy();
+    // The transform of the frame being drawn (setScale).
+    this.scale = 1;
+    this.originX = 0;
+    this.originY = 0;
   }
 
   emptyCache() {
@@ -242,7 +246,19 @@ export class Renderer {
   setView(ctx) {
     const ratio = window.devicePixelRatio || 1;
     const v = this.view;
-    ctx.setTransform(v.zoom * ratio, 0, 0, v.zoom * ratio, v.panX * ratio, v.panY * ratio);
+    this.setScale(ctx, v.zoom * ratio, v.panX * ratio, v.panY * ratio);
+  }
+
+  /**
+   * Draws in SVG units at `scale` device pixels per unit, the origin at (x, y); every layer
+   * of the frame shares this transform, which the visibility test reads.
+   * @param {Context} ctx @param {number} scale @param {number} x @param {number} y
+   */
+  setScale(ctx, scale, x, y) {
+    ctx.setTransform(scale, 0, 0, scale, x, y);
+    this.scale = scale;
+    this.originX = x;
+    this.originY = y;
   }
 
   /** @param {Context} ctx @param {SceneNode[]} order @param {number} from @param {number} to */
@@ -370,12 +386,13 @@ export class Renderer {
 
   /** Whether a box (SVG units) can show on the canvas. @param {Context} ctx @param {Box} box */
   visible(ctx, box) {
-    const m = ctx.getTransform();
-    const x0 = m.a * box.minX + m.e;
-    const x1 = m.a * box.maxX + m.e;
-    const y0 = m.d * box.minY + m.f;
-    const y1 = m.d * box.maxY + m.f;
-    return x1 >= -1 && y1 >= -1 && x0 <= ctx.canvas.width + 1 && y0 <= ctx.canvas.height + 1;
+    const s = this.scale;
+    return (
+      s * box.maxX + this.originX >= -1 &&
+      s * box.maxY + this.originY >= -1 &&
+      s * box.minX + this.originX <= ctx.canvas.width + 1 &&
+      s * box.minY + this.originY <= ctx.canvas.height + 1
+    );
   }
 
   /**
@@ -400,19 +417,19 @@ export class Renderer {
       layer = this.scratch[depth] = new OffscreenCanvas(width, height);
     }
     const inner = /** @type {OffscreenCanvasRenderingContext2D} */ (layer.getContext("2d"));
-    const m = ctx.getTransform();
+    const [s, ox, oy] = [this.scale, this.originX, this.originY];
     // Only the box's pixels are cleared and later composited.
     let area = { x: 0, y: 0, w: width, h: height };
     if (box) {
-      const x0 = Math.max(0, Math.floor(m.a * box.minX + m.e) - 2);
-      const y0 = Math.max(0, Math.floor(m.d * box.minY + m.f) - 2);
-      const x1 = Math.min(width, Math.ceil(m.a * box.maxX + m.e) + 2);
-      const y1 = Math.min(height, Math.ceil(m.d * box.maxY + m.f) + 2);
+      const x0 = Math.max(0, Math.floor(s * box.minX + ox) - 2);
+      const y0 = Math.max(0, Math.floor(s * box.minY + oy) - 2);
+      const x1 = Math.min(width, Math.ceil(s * box.maxX + ox) + 2);
+      const y1 = Math.min(height, Math.ceil(s * box.maxY + oy) + 2);
       area = { x: x0, y: y0, w: Math.max(0, x1 - x0), h: Math.max(0, y1 - y0) };
     }
     inner.setTransform(1, 0, 0, 1, 0, 0);
     inner.clearRect(area.x, area.y, area.w, area.h);
-    inner.setTransform(m);
+    inner.setTransform(s, 0, 0, s, ox, oy);
     inner.globalAlpha = 1;
     inner.globalCompositeOperation = "source-over";
     areas.set(inner, area);
@@ -423,14 +440,13 @@ export class Renderer {
   endLayer(ctx, inner, opacity, blend) {
     const area = areas.get(inner) ?? { x: 0, y: 0, w: inner.canvas.width, h: inner.canvas.height };
     if (area.w <= 0 || area.h <= 0) return;
-    const m = ctx.getTransform();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = opacity;
     ctx.globalCompositeOperation = blend;
     ctx.drawImage(inner.canvas, area.x, area.y, area.w, area.h, area.x, area.y, area.w, area.h);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = "source-over";
-    ctx.setTransform(m);
+    ctx.setTransform(this.scale, 0, 0, this.scale, this.originX, this.originY);
   }
 
   /** The browser's drawing of a picture's SVG, once it has loaded; null until then. @param {string} svg */
@@ -472,7 +488,7 @@ export class Renderer {
     const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext("2d"));
     ctx.fillStyle = ARTBOARD;
     ctx.fillRect(0, 0, width, height);
-    ctx.setTransform(scale, 0, 0, scale, 0, 0);
+    this.setScale(ctx, scale, 0, 0);
     for (const node of this.scene.paintOrder()) this.drawNode(ctx, node, 0);
     return ctx.getImageData(0, 0, width, height);
   }

@@ -28,6 +28,7 @@ export function modifiers(event) {
  *   gesture: (on: boolean) => void,
  *   shown: () => Promise<number>,
  *   moved: () => void,
+ *   lastDraw: () => number,
  * }} PointerContext
  */
 
@@ -42,6 +43,10 @@ export class PointerTools {
     /** @type {{ x: number, y: number } | null} */ this.panning = null;
     // Milliseconds from each pointer move to the frame that showed its result.
     /** @type {number[]} */ this.latencies = [];
+    // For each drag event shown: its latency, the host's part of it, the answer's size and
+    // how many items it changed.
+    /** @type {{ latency: number, host: number, roundTrip: number, apply: number, draw: number, bytes: number, items: number }[]} */
+    this.events = [];
     this.onLatency = (/** @type {number} */ _ms) => {};
   }
 
@@ -87,8 +92,10 @@ export class PointerTools {
       if (message.body.phase === "up") this.c.gesture(false);
       if (sent && message.times.length > 0) {
         const times = message.times;
+        const { host, roundTrip, apply, bytes, items } = this.c.api.last;
         this.c.shown().then((at) => {
           for (const t of times) this.latencies.push(at - t);
+          this.events.push({ latency: at - times[0], host, roundTrip, apply, draw: this.c.lastDraw(), bytes, items });
           this.onLatency(at - times[0]);
         });
       }
