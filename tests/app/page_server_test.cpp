@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 #include "fault_injection.h"
+#include "scene_reader.h"
 
 namespace qv::app {
 namespace {
@@ -41,13 +43,27 @@ class PageServerTest : public ::testing::Test {
 
   struct Answer {
     int status = 0;
-    json body;
+    json body;          // the answer's JSON header, or the error
+    std::string scene;  // the scene stream after the header
   };
+  // An answer message: "QVA1", the header's length, the header, the scene stream; an error is
+  // plain JSON.
+  static Answer read(int status, const std::string& message) {
+    if (message.rfind("QVA1", 0) != 0) return {status, json::parse(message, nullptr, false), {}};
+    uint32_t length = 0;
+    std::memcpy(&length, message.data() + 4, sizeof length);
+    return {status, json::parse(message.substr(8, length), nullptr, false),
+            message.substr(8 + length)};
+  }
   Answer post(const std::string& path, const std::string& body,
               const char* type = "application/json") {
     const httplib::Result result = client_->Post(path.c_str(), body, type);
     if (!result) return {};
-    return {result->status, json::parse(result->body, nullptr, false)};
+    return read(result->status, result->body);
+  }
+  json state() {
+    const httplib::Result result = client_->Get("/api/state");
+    return result ? read(result->status, result->body).body : json();
   }
   Answer post(const std::string& path, const json& body) { return post(path, body.dump()); }
   std::string get(const std::string& path) {
@@ -75,8 +91,8 @@ class PageServerTest : public ::testing::Test {
     ASSERT_EQ(post("/api/mouse", json{{"phase", "up"}, {"point", points.back()}}).status, 200);
   }
   int toolNumber(const std::string& plugin) {
-    const json state = json::parse(get("/api/state"));
-    for (const json& tool : state["tools"]) {
+    const json whole = state();
+    for (const json& tool : whole["tools"]) {
       if (tool["plugin"] == plugin) return tool["number"];
     }
     ADD_FAILURE() << "no tool of " << plugin;
@@ -119,8 +135,8 @@ TEST_F(PageServerTest, ClicksAndMarqueesSelectWhatCairoSeesUnderThePointer) {
 TEST_F(PageServerTest, DirectSelectionPicksAnchorsOfSelectedPathsOnly) {
   const auto anchors = [this] {
     std::vector<bool> on;
-    const json state = json::parse(get("/api/state"));
-    for (const json& anchor : state["selection"]["anchors"]) {
+    const json whole = state();
+    for (const json& anchor : whole["selection"]["anchors"]) {
       on.push_back(anchor[2]);
     }
     return on;
@@ -155,7 +171,7 @@ TEST_F(PageServerTest, AGridDragThroughThePaletteIsOneStepThatUndoesAndRedoes) {
     }
   }
   const json before = document();
-  const std::size_t objects = count(json::parse(get("/api/state")));
+  const std::size_t objects = count(state());
   drag({{60, 60}, {100, 80}, {160, 120}});
   const Answer state = post("/api/undo", json::object());
   ASSERT_EQ(state.status, 200);
@@ -164,7 +180,62 @@ TEST_F(PageServerTest, AGridDragThroughThePaletteIsOneStepThatUndoesAndRedoes) {
   const Answer redone = post("/api/redo", json::object());
   ASSERT_EQ(redone.status, 200);
   EXPECT_EQ(count(redone.body), objects + 5) << "a 3 x 2 grid: the square and five copies";
-  EXPECT_NE(redone.body["svg"].get<std::string>().find("<svg"), std::string::npos);
+  EXPECT_EQ(test::readScene(redone.scene).items.size(), 6u)
+      << "the five copies come back, and the square the grid starts from is placed again";
+}
+
+TEST_F(PageServerTest, AnswersCarryWhatChangedUnderConsecutiveVersions) {
+  ASSERT_EQ(post("/api/select", json{{"tool", "objects"}, {"point", {60, 60}}}).status, 200);
+  ASSERT_EQ(post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}}).status, 200);
+  ASSERT_EQ(post("/api/control", json{{"item", 20}, {"value", 3}}).status, 200);
+  ASSERT_EQ(post("/api/control", json{{"item", 21}, {"value", 2}}).status, 200);
+
+  const Answer down = post("/api/mouse", json{{"phase", "down"}, {"point", {60, 60}}});
+  ASSERT_EQ(down.status, 200);
+  EXPECT_FALSE(down.body.contains("palette")) << "state that did not change is not sent";
+  std::vector<Answer> events;
+  for (const double x : {100.0, 130.0, 160.0}) {
+    events.push_back(post("/api/mouse", json{{"phase", "drag"}, {"point", {x, 100}}}));
+    ASSERT_EQ(events.back().status, 200);
+  }
+  uint64_t version = down.body["version"]["to"];
+  for (const Answer& event : events) {
+    EXPECT_EQ(event.body["version"]["from"], version) << "each answer follows the one before";
+    version = event.body["version"]["to"];
+    const test::SceneRead scene = test::readScene(event.scene);
+    EXPECT_FALSE(scene.full);
+    EXPECT_FALSE(scene.layers.has_value());
+    EXPECT_EQ(scene.items.size(), 6u)
+        << "the event's five copies and the square the grid starts from, not the whole drawing";
+    EXPECT_EQ(event.body["scene"]["bytes"], event.scene.size());
+  }
+  // A refused request changes nothing, the version included.
+  EXPECT_EQ(post("/api/undo", json::object()).status, 409);
+  const Answer up = post("/api/mouse", json{{"phase", "up"}, {"point", {160, 100}}});
+  EXPECT_EQ(up.body["version"]["from"], version);
+
+  // A page that missed an answer asks for the whole state: every item, under a new version.
+  const httplib::Result whole = client_->Get("/api/state");
+  ASSERT_TRUE(whole);
+  const Answer all = read(whole->status, whole->body);
+  EXPECT_FALSE(all.body["version"].contains("from"));
+  EXPECT_TRUE(all.body.contains("palette"));
+  const test::SceneRead scene = test::readScene(all.scene);
+  EXPECT_TRUE(scene.full);
+  EXPECT_EQ(scene.items.size(), count(all.body) - 2)
+      << "every object, but the frame's two subpaths, which the frame's compound path draws";
+}
+
+TEST_F(PageServerTest, ADrawingTooLargeForThePageIsRefusedAndTheOldOneStays) {
+  const json before = document();
+  std::string huge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0)";
+  for (std::size_t i = 0; i < kMaxSceneSegments / 2 + 1; ++i) huge += " L1 1 L2 0";
+  huge += R"("/></svg>)";
+  const Answer refused = post("/api/open", huge, "image/svg+xml");
+  EXPECT_EQ(refused.status, 413);
+  EXPECT_NE(refused.body.value("error", "").find("too large for the page"), std::string::npos)
+      << refused.body;
+  EXPECT_EQ(document(), before);
 }
 
 TEST_F(PageServerTest, RefusedRequestsSayWhyAndChangeNothing) {
