@@ -41,7 +41,7 @@ export class Api {
     return result;
   }
 
-  /** @param {string} path @param {any} body @param {string} type */
+  /** @param {string} path @param {any} body @param {string} type @returns {Promise<any>} */
   async send(path, body, type) {
     const started = performance.now();
     const response = await fetch(path, {

@@ -176,7 +176,7 @@ const pointer = new PointerTools({
   moved: viewMoved,
   lastDraw: () => renderer.lastDraw,
 });
-pointer.onLatency = (ms) => ($("event-time").textContent = `last drag event shown after ${Math.round(ms)} ms`);
+pointer.onLatency = (/** @type {number} */ ms) => ($("event-time").textContent = `last drag event shown after ${Math.round(ms)} ms`);
 
 /** @param {KeyboardEvent} event */
 function keyDown(event) {

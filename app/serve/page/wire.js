@@ -198,6 +198,7 @@ export function readScene(buffer, offset) {
     const opacity = r.f32();
     const length = r.u32();
     const end = r.at + length;
+    /** @type {Item} */
     const item = { slot, generation, parent, layer, below, kind, hidden, blend, opacity, shape: null, ops: null, picture: null };
     if (kind === ItemKind.Path) item.shape = readShape(r);
     else if (kind === ItemKind.Drawing) item.ops = readOps(r);
