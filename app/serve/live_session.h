@@ -73,6 +73,9 @@ class LiveSession {
   std::string svgText() const;
   std::string pngBytes() const;
   std::string jsonText() const;
+  // The host's drawing of the picture item in `slot` of `generation` (scene_stream.h) at
+  // `scale` pixels per unit, as PNG bytes; 404 when that art is gone.
+  std::string picturePng(uint32_t slot, uint32_t generation, double scale) const;
   // The PNG bytes of tool `number`'s icon; empty when it has none the page can show.
   std::string toolIcon(int32_t number) const;
 

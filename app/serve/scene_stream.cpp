@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <unordered_set>
 
@@ -13,7 +14,6 @@
 #include "io/svg/envelope_drawing.h"
 #include "io/svg/path_writer.h"
 #include "io/svg/svg_color.h"
-#include "io/svg/svg_export.h"
 
 namespace qv::app {
 
@@ -242,25 +242,9 @@ class ItemWriter {
     if (kind == DrawingOp::Push) out_.f32(std::clamp<AIReal>(art.opacity, 0, 1));
   }
 
-  // The art as an SVG file of its own over its bounds, with room for strokes.
+  // Where the picture shows; the page fetches the picture itself.
   void picture(const Art& art) {
-    const host::Bounds bounds = document_.bounds(art);
-    std::array<AIReal, 4> area{0, 0, 0, 0};
-    if (!bounds.empty) {
-      const AIReal margin = std::max<AIReal>(
-          2, art.style.strokePaint ? art.style.stroke.width * std::max<AIReal>(
-                                                                  1, art.style.stroke.miterLimit)
-                                   : 0);
-      const AIRealRect& r = bounds.rect;
-      area = {r.left - margin, document_.height() - r.top - margin,
-              r.right - r.left + 2 * margin, r.top - r.bottom + 2 * margin};
-    }
-    for (const AIReal v : area) out_.f32(v);
-    const std::string svg =
-        bounds.empty ? std::string() : host::io::exportArtSvgText(document_, art, area);
-    out_.u32(static_cast<uint32_t>(svg.size()));
-    out_.text(svg);
-    out_.pad();
+    for (const AIReal v : pictureArea(document_, art)) out_.f32(v);
   }
 
   const Document& document_;
@@ -287,6 +271,20 @@ void writeLayers(const Document& document, Bytes& out) {
 constexpr uint32_t kLayersUnchanged = 0xFFFFFFFF;
 
 }  // namespace
+
+std::array<AIReal, 4> pictureArea(const Document& document, const Art& art) {
+  const host::Bounds bounds = document.bounds(art);
+  if (bounds.empty) return {0, 0, 0, 0};
+  const AIPathStyle& style = art.style;
+  const AIReal margin = std::max<AIReal>(
+      2, style.strokePaint ? style.stroke.width * std::max<AIReal>(1, style.stroke.miterLimit) : 0);
+  // Whole units, so that at one pixel a unit the picture's pixels fall on the page's pixels.
+  const AIRealRect& r = bounds.rect;
+  const AIReal x = std::floor(r.left - margin);
+  const AIReal y = std::floor(document.height() - r.top - margin);
+  return {x, y, std::ceil(r.right + margin) - x,
+          std::ceil(document.height() - r.bottom + margin) - y};
+}
 
 void SceneStream::follow(host::Document& document) {
   document.trackChanges(true);

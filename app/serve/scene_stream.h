@@ -2,13 +2,14 @@
 // own copy of the document. An item is a group (its children are items of their own), a path
 // (a compound path with all its subpaths), an envelope as the drawing operations of its warped
 // member, or a picture: art the page cannot draw itself (pass-through elements, gradient and
-// pattern paint) as an SVG file of its own that the browser draws. A full scene holds every
+// pattern paint), which the page fetches as the host's own drawing of it (pictureArea). A full scene holds every
 // item; a change set holds only the items the document noted as changed since the last stream,
 // and the slots whose art went away. The layout is written out in docs/serve.md and read by
 // app/serve/page/wire.js. Reads the document and takes its list of changed art; writes
 // nothing else.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ enum class PathCommand : uint8_t { Move = 0, Line = 1, Cubic = 2, Close = 3 };
 // How much of a drawing the page is sent at most; a larger one is refused when opened.
 inline constexpr std::size_t kMaxSceneArt = 1'000'000;
 inline constexpr std::size_t kMaxSceneSegments = 4'000'000;
+
+// Where a picture item shows, with room for strokes: x, y, width, height in the document's SVG
+// units; all zero when the art covers nothing.
+std::array<AIReal, 4> pictureArea(const host::Document& document, const host::Art& art);
 
 class SceneStream {
  public:

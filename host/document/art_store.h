@@ -54,6 +54,10 @@ class ArtStore {
   static uint32_t generationOf(AIArtHandle handle) {
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle) >> 32) & kGenerationMask;
   }
+  // The handle of the art in `slot` of `generation` (find() tells whether it lives).
+  static AIArtHandle handleFor(uint32_t slot, uint32_t generation) {
+    return handleOf(slot, generation & kGenerationMask);
+  }
   // Gives the record back; its handle finds nothing from now on.
   void release(Art& art);
   // Calls `visit` with every live record (in the tree or not), in no particular order.

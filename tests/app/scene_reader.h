@@ -3,6 +3,7 @@
 // std::runtime_error on a stream that is cut short or whose items are not the length they say.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -25,7 +26,7 @@ struct SceneRecord {
   std::vector<uint8_t> commands;                    // paths
   std::vector<float> coordinates;                   // paths, SVG units
   std::vector<app::DrawingOp> ops;                  // drawings
-  std::string picture;                              // pictures: the SVG
+  std::array<float, 4> area{};                      // pictures: x, y, width, height
 };
 
 struct SceneRead {
@@ -128,9 +129,7 @@ inline SceneRead readScene(std::string_view bytes) {
         break;
       }
       case app::SceneItemKind::Picture:
-        in.take(16);
-        r.picture = std::string(in.take(in.u32()));
-        in.pad();
+        for (float& v : r.area) v = in.f32();
         break;
     }
     if (in.at() != end) throw std::runtime_error("a scene item is not the length it says");

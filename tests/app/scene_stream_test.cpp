@@ -85,8 +85,13 @@ TEST_F(SceneStreamTest, AFullSceneHoldsEveryItemInItsPlace) {
   const SceneRecord* p = scene.find(slot(placed));
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->kind, SceneItemKind::Picture);
-  EXPECT_NE(p->picture.find("<circle"), std::string::npos) << p->picture;
-  EXPECT_NE(p->picture.find("viewBox"), std::string::npos) << p->picture;
+  // The element's bounds (1, 1)-(9, 9), y flipped, with two units of room around them.
+  EXPECT_EQ(p->area, (std::array<float, 4>{-1, 289, 12, 12}));
+  doc_.edit(placed).extras.edit().elementBounds = {1.5f, 9, 9.25f, 1};
+  const SceneRead moved = changes();
+  ASSERT_NE(moved.find(slot(placed)), nullptr);
+  EXPECT_EQ(moved.find(slot(placed))->area, (std::array<float, 4>{-1, 289, 13, 12}))
+      << "whole units, so that the picture's pixels fall on the page's";
 }
 
 TEST_F(SceneStreamTest, AChangeSetHoldsOnlyWhatChanged) {

@@ -34,10 +34,7 @@ function applyAnswer(header, changes) {
   for (const key of ["document", "selection", "tools", "tool", "palette", "about", "seed", "pressure"]) {
     if (key in header) /** @type {any} */ (state)[key] = header[key];
   }
-  if (changes.full) {
-    renderer.dropCaches();
-    renderer.prunePictures();
-  }
+  if (changes.full) renderer.dropCaches();
   renderer.noteChanges(touched);
   if ("document" in header) {
     view.docWidth = state.document.width;

@@ -2,7 +2,8 @@
 // Draws the scene on the artboard's canvas as the SVG export would show it: fills with their
 // rule, strokes with width, joins, caps and dashes, opacity and the sixteen blend modes (art
 // with both fill and stroke, and groups, composited as one), envelopes as their warped paths,
-// and pictures the browser draws from the host's SVG of art the page cannot draw itself.
+// and pictures: the host's own drawing of art the page cannot draw itself, fetched at the
+// resolution the view needs.
 // While a gesture runs, the art it has not changed is drawn once into two cached layers
 // (everything beneath the changing art, everything above it), so an event redraws only what
 // changed. Touches the canvas it is given and nothing else.
@@ -92,8 +93,11 @@ export class Renderer {
     this.scene = scene;
     this.view = view;
     this.onPictureLoaded = onPictureLoaded;
-    /** @type {Map<string, HTMLImageElement>} */ this.pictures = new Map();
+    // The host's drawings of picture items, by the item they show, with their resolution.
+    /** @type {WeakMap<import("./wire.js").Item, { image: HTMLImageElement | null, scale: number, loading: boolean }>} */
+    this.pictures = new WeakMap();
     this.picturesLoading = 0;
+    this.pictureRequests = 0;
     /** @type {OffscreenCanvas[]} */ this.scratch = []; // one per depth of isolation
     this.gesture = 0; // the gesture under way, 0 for none
     /** @type {Set<SceneNode>} */ this.active = new Set(); // changed by the gesture
@@ -340,7 +344,7 @@ export class Renderer {
         break;
       case ItemKind.Picture: {
         const picture = /** @type {import("./wire.js").Picture} */ (item.picture);
-        const image = this.picture(picture.svg);
+        const image = this.picture(item, this.scale);
         if (!image) break;
         ctx.globalAlpha = opacity;
         ctx.globalCompositeOperation = blend;
@@ -449,31 +453,41 @@ export class Renderer {
     ctx.setTransform(this.scale, 0, 0, this.scale, this.originX, this.originY);
   }
 
-  /** The browser's drawing of a picture's SVG, once it has loaded; null until then. @param {string} svg */
-  picture(svg) {
-    const known = this.pictures.get(svg);
-    if (known) return known.complete && known.naturalWidth > 0 ? known : null;
-    const image = new Image();
-    this.pictures.set(svg, image);
-    this.picturesLoading++;
-    const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
-    image.src = url;
-    image
-      .decode()
-      .catch(() => {})
-      .finally(() => {
-        URL.revokeObjectURL(url);
-        this.picturesLoading--;
-        this.onPictureLoaded();
-      });
-    return null;
-  }
-
-  /** Forgets pictures no item shows any more. */
-  prunePictures() {
-    const used = new Set();
-    for (const node of this.scene.nodes.values()) if (node.item.picture) used.add(node.item.picture.svg);
-    for (const svg of this.pictures.keys()) if (!used.has(svg)) this.pictures.delete(svg);
+  /**
+   * The host's drawing of a picture item, the best loaded so far (null before the first);
+   * asks for a sharper one when the view needs more pixels than it has.
+   * @param {import("./wire.js").Item} item @param {number} scale device pixels per unit
+   */
+  picture(item, scale) {
+    let known = this.pictures.get(item);
+    if (!known) {
+      known = { image: null, scale: 0, loading: false };
+      this.pictures.set(item, known);
+    }
+    // Powers of two, so that zooming asks again only at each doubling.
+    const wanted = 2 ** Math.ceil(Math.log2(Math.max(scale, 1 / 64)));
+    if (!known.loading && known.scale < wanted) {
+      const entry = known;
+      entry.loading = true;
+      this.picturesLoading++;
+      const image = new Image();
+      image.src = `/api/picture/${item.slot}/${item.generation}.png?scale=${wanted}&n=${++this.pictureRequests}`;
+      image
+        .decode()
+        .then(() => {
+          entry.image = image;
+          entry.scale = wanted;
+        })
+        .catch(() => {
+          entry.scale = Infinity; // gone or not drawable: not asked again
+        })
+        .finally(() => {
+          entry.loading = false;
+          this.picturesLoading--;
+          this.onPictureLoaded();
+        });
+    }
+    return known.image;
   }
 
   /**

@@ -17,7 +17,7 @@ export const Command = { Move: 0, Line: 1, Cubic: 2, Close: 3 };
  * }} Shape
  */
 /** @typedef {{ op: number, hidden: boolean, blend: number, opacity: number, shape: Shape | null }} Op */
-/** @typedef {{ x: number, y: number, width: number, height: number, svg: string }} Picture */
+/** Where the host's drawing of art the page cannot draw shows (renderer.js fetches it). @typedef {{ x: number, y: number, width: number, height: number }} Picture */
 /**
  * One scene item as the server sent it: where it is (slot ids, 0 for none, are the slot plus
  * one for parent and below) and what it draws.
@@ -159,9 +159,7 @@ function readOps(r) {
 /** @param {Reader} r @returns {Picture} */
 function readPicture(r) {
   const [x, y, width, height] = [r.f32(), r.f32(), r.f32(), r.f32()];
-  const svg = new TextDecoder().decode(r.bytes(r.u32()));
-  r.pad();
-  return { x, y, width, height, svg };
+  return { x, y, width, height };
 }
 
 /**

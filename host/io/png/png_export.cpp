@@ -25,19 +25,28 @@ constexpr double kMaxSide = 32767;
 }  // namespace
 
 PngImage renderPng(const Document& document, const PngOptions& options) {
+  SvgText svg = exportSvgText(document);
+  PngImage image = renderSvgPng(svg.text, document.width() * options.scale,
+                                document.height() * options.scale, options.whiteBackground);
+  image.warnings = std::move(svg.warnings);
+  return image;
+}
+
+PngImage renderArtPng(const Document& document, const Art& art, const std::array<AIReal, 4>& area,
+                      double scale) {
+  return renderSvgPng(exportArtSvgText(document, art, area), area[2] * scale, area[3] * scale,
+                      false);
+}
+
+PngImage renderSvgPng(std::string_view svg, double width, double height, bool whiteBackground) {
   PngImage image;
-  const double width = document.width() * options.scale;
-  const double height = document.height() * options.scale;
-  if (!(options.scale > 0) || !(width >= 1 && height >= 1) || width > kMaxSide ||
-      height > kMaxSide) {
+  if (!(width >= 1 && height >= 1) || width > kMaxSide || height > kMaxSide) {
     image.error = "an image of " + std::to_string(width) + " x " + std::to_string(height) +
                   " pixels cannot be made";
     return image;
   }
-  SvgText svg = exportSvgText(document);
-  image.warnings = std::move(svg.warnings);
   std::string error;
-  const RsvgDocument drawing = loadRsvg(svg.text, error);
+  const RsvgDocument drawing = loadRsvg(svg, error);
   if (!drawing) {
     image.error = "librsvg cannot read the drawing: " + error;
     return image;
@@ -51,7 +60,7 @@ PngImage renderPng(const Document& document, const PngOptions& options) {
   }
   {
     const std::unique_ptr<cairo_t, ContextRelease> context(cairo_create(surface.get()));
-    if (options.whiteBackground) {
+    if (whiteBackground) {
       cairo_set_source_rgb(context.get(), 1, 1, 1);
       cairo_paint(context.get());
     }

@@ -3,7 +3,9 @@
 // modes). Reads the document; writes only the target file, whole or not at all.
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,13 @@ struct PngImage {
   std::string error;                  // why there is no image
 };
 PngImage renderPng(const Document& document, const PngOptions& options = {});
+// SVG text drawn by librsvg on an image of `width` x `height` pixels (its viewBox fills it).
+PngImage renderSvgPng(std::string_view svg, double width, double height, bool whiteBackground);
+// One art alone over `area` (x, y, width, height in the document's SVG units) at `scale` pixels
+// per unit, without its own opacity and blending: the host's drawing of art that a front end
+// drawing the document itself cannot draw.
+PngImage renderArtPng(const Document& document, const Art& art, const std::array<AIReal, 4>& area,
+                      double scale);
 
 IoResult exportPng(const Document& document, const std::filesystem::path& file,
                    const PngOptions& options = {});
