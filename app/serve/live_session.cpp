@@ -321,10 +321,11 @@ std::string LiveSession::picturePng(uint32_t slot, uint32_t generation, double s
   const host::Art* art = document().find(host::ArtStore::handleFor(slot, generation));
   if (art == nullptr) throw RequestError(404, fmt::format("there is no art {}/{}", slot, generation));
   const std::array<AIReal, 4> area = pictureArea(document(), *art);
-  // At most 4096 pixels a side: a picture shown larger than that is scaled up.
-  const double side = std::max<double>(area[2], area[3]);
   if (!(scale > 0) || !std::isfinite(scale)) throw RequestError(400, "the scale must be above 0");
-  scale = std::min(scale, 4096 / std::max(side, 1e-3));
+  if (!(area[2] > 0 && area[3] > 0)) throw RequestError(404, "that art covers nothing");
+  // At least a pixel a side, and at most 4096: a picture shown larger is scaled up.
+  scale = std::max({scale, 1.0 / area[2], 1.0 / area[3]});
+  scale = std::min(scale, 4096 / std::max<double>(area[2], area[3]));
   host::io::PngImage image = host::io::renderArtPng(document(), *art, area, scale);
   if (!image.error.empty()) throw RequestError(409, "no picture can be made: " + image.error);
   return std::move(image.bytes);

@@ -226,6 +226,41 @@ TEST_F(PageServerTest, AnswersCarryWhatChangedUnderConsecutiveVersions) {
       << "every object, but the frame's two subpaths, which the frame's compound path draws";
 }
 
+TEST_F(PageServerTest, ArtThePageCannotDrawComesAsTheHostsPicture) {
+  const std::string gradient = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+  <linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+  <rect x="10" y="20" width="40" height="30" fill="url(#g)"/></svg>)svg";
+  ASSERT_EQ(post("/api/open", gradient, "image/svg+xml").status, 200);
+  const httplib::Result whole = client_->Get("/api/state");
+  ASSERT_TRUE(whole);
+  const test::SceneRead scene = test::readScene(read(whole->status, whole->body).scene);
+  ASSERT_EQ(scene.items.size(), 1u);
+  const test::SceneRecord& picture = scene.items.front();
+  ASSERT_EQ(picture.kind, app::SceneItemKind::Picture);
+  EXPECT_EQ(picture.area, (std::array<float, 4>{8, 18, 44, 34})) << "the rect and two units";
+  const std::string path = "/api/picture/" + std::to_string(picture.slot) + "/" +
+                           std::to_string(picture.generation) + ".png";
+  const httplib::Result png = client_->Get((path + "?scale=2").c_str());
+  ASSERT_TRUE(png);
+  ASSERT_EQ(png->status, 200) << png->body;
+  ASSERT_EQ(png->body.substr(1, 3), "PNG");
+  const auto be32 = [&](std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(png->body[i])); };
+    return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+  };
+  EXPECT_EQ(be32(16), 88u) << "twice the area's width in pixels";
+  EXPECT_EQ(be32(20), 68u);
+  for (const std::string& wrong : std::vector<std::string>{
+           "/api/picture/" + std::to_string(picture.slot) + "/" +
+            std::to_string(picture.generation + 1) + ".png",
+        "/api/picture/99999999999999999999/0.png", path + "?scale=-1"}) {
+    const httplib::Result refused = client_->Get(wrong.c_str());
+    ASSERT_TRUE(refused) << wrong;
+    EXPECT_GE(refused->status, 400) << wrong;
+    EXPECT_LT(refused->status, 500) << wrong;
+  }
+}
+
 TEST_F(PageServerTest, ADrawingTooLargeForThePageIsRefusedAndTheOldOneStays) {
   const json before = document();
   std::string huge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0)";
