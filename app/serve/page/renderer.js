@@ -159,8 +159,9 @@ export class Renderer {
 
   // ---- frames --------------------------------------------------------------------------------
 
-  /** Draws the scene now. */
+  /** Draws the scene now; a scene that could not take a change keeps the last frame. */
   draw() {
+    if (this.scene.broken) return;
     const started = performance.now();
     this.resize();
     const order = this.scene.paintOrder();
@@ -286,7 +287,7 @@ export class Renderer {
 
   /** The last frame moved and scaled to the current view, until the next draw refines it. */
   drawFromSnapshot() {
-    if (!this.snapshot) return this.draw();
+    if (!this.snapshot || this.scene.broken) return this.draw();
     this.resize();
     const ctx = this.ctx;
     const was = this.snapshotView;

@@ -71,6 +71,9 @@ export class Scene {
     /** @type {Map<number, SceneNode>} */ this.nodes = new Map();
     /** @type {SceneNode[] | null} */ this.order = null; // top-level items in paint order
     this.revision = 0; // counts changes
+    // Set while a change is being applied and left set when it could not be: the scene is then
+    // not fit to draw until the whole scene replaces it.
+    this.broken = false;
   }
 
   /** How many items the page keeps. */
@@ -86,6 +89,7 @@ export class Scene {
    * @returns {Set<SceneNode>}
    */
   apply(changes) {
+    this.broken = true;
     /** @type {Set<SceneNode>} */
     const touched = new Set();
     if (changes.full) {
@@ -135,6 +139,7 @@ export class Scene {
     for (const item of changes.items) link(item);
     this.order = null;
     ++this.revision;
+    this.broken = false;
     return touched;
   }
 
