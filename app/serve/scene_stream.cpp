@@ -301,11 +301,8 @@ std::string SceneStream::full(host::Document& document) {
   out.u32(0);  // nothing removed: the page starts again
   const std::size_t count = out.reserve();
   uint32_t items = 0;
-  ItemWriter writer(document, out);
-  auto emit = [&](const Art& art) {
-    writer.item(art);
-    ++items;
-  };
+  sent_.clear();
+  auto emit = [&](const Art& art) { items += writeItem(document, art, true, buffer) ? 1 : 0; };
   for (const host::Layer& layer : document.layers()) {
     for (const Art* art : layer.art) forEachItem(*art, emit);
   }
@@ -341,12 +338,15 @@ std::string SceneStream::changes(host::Document& document, bool& isFull) {
     out.u32(kLayersUnchanged);
   }
 
-  // Each noted slot: the item now showing its art, or gone.
+  // Each noted slot: the item now showing its art, or gone. Items that moved, and those of a
+  // layer new to the page, are sent whatever the page held of them.
   std::vector<uint32_t> removed;
-  std::vector<const Art*> items;
+  std::vector<std::pair<const Art*, bool>> items;
   std::unordered_set<const Art*> seen;
-  const auto add = [&](const Art& art) {
-    if (seen.insert(&art).second) items.push_back(&art);
+  std::unordered_set<uint32_t> moved;
+  for (const AIArtHandle handle : changed.moved) moved.insert(host::ArtStore::slotOf(handle));
+  const auto add = [&](const Art& art, bool always) {
+    if (seen.insert(&art).second) items.emplace_back(&art, always);
   };
   for (const AIArtHandle handle : changed.handles) {
     const Art* art = document.findInSlot(handle);
@@ -357,18 +357,38 @@ std::string SceneStream::changes(host::Document& document, bool& isFull) {
     const Art& item = itemOf(*art);
     // Art inside an item no longer has a place of its own on the page.
     if (&item != art) removed.push_back(host::ArtStore::slotOf(handle));
-    add(item);
+    add(item, moved.count(host::ArtStore::slotOf(item.handle)) > 0);
   }
+  auto addAlways = [&](const Art& art) { add(art, true); };
   for (const host::Layer* layer : newLayers) {
-    for (const Art* art : layer->art) forEachItem(*art, add);
+    for (const Art* art : layer->art) forEachItem(*art, addAlways);
   }
 
   out.u32(static_cast<uint32_t>(removed.size()));
-  for (const uint32_t slot : removed) out.u32(slot);
-  out.u32(static_cast<uint32_t>(items.size()));
-  ItemWriter writer(document, out);
-  for (const Art* art : items) writer.item(*art);
+  for (const uint32_t slot : removed) {
+    out.u32(slot);
+    sent_.erase(slot);
+  }
+  const std::size_t count = out.reserve();
+  uint32_t written = 0;
+  for (const auto& [art, always] : items) written += writeItem(document, *art, always, buffer);
+  out.fill(count, written);
   return buffer;
+}
+
+bool SceneStream::writeItem(const Document& document, const Art& art, bool always,
+                            std::string& out) {
+  const std::size_t start = out.size();
+  Bytes bytes(out);
+  ItemWriter(document, bytes).item(art);
+  const std::size_t hash = std::hash<std::string_view>{}(std::string_view(out).substr(start));
+  auto [at, added] = sent_.try_emplace(host::ArtStore::slotOf(art.handle), hash);
+  if (!added && !always && at->second == hash) {
+    out.resize(start);
+    return false;
+  }
+  at->second = hash;
+  return true;
 }
 
 }  // namespace qv::app

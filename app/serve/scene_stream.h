@@ -3,8 +3,8 @@
 // (a compound path with all its subpaths), an envelope as the drawing operations of its warped
 // member, or a picture: art the page cannot draw itself (pass-through elements, gradient and
 // pattern paint), which the page fetches as the host's own drawing of it (pictureArea). A full scene holds every
-// item; a change set holds only the items the document noted as changed since the last stream,
-// and the slots whose art went away. The layout is written out in docs/serve.md and read by
+// item; a change set holds only the items the document noted as changed since the last stream
+// that differ from what the page was last sent of them, and the slots whose art went away. The layout is written out in docs/serve.md and read by
 // app/serve/page/wire.js. Reads the document and takes its list of changed art; writes
 // nothing else.
 #pragma once
@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "document/document.h"
@@ -43,8 +44,17 @@ class SceneStream {
   std::string changes(host::Document& document, bool& isFull);
 
  private:
+  // Writes `art`'s item unless the page holds it as it is (`always`: whatever it holds);
+  // whether it wrote it.
+  bool writeItem(const host::Document& document, const host::Art& art, bool always,
+                 std::string& out);
+
   std::vector<AILayerHandle> sentLayers_;
   uint64_t layerRevision_ = 0;
+  // A hash of each item the page holds, as it was last sent, by slot: art a gesture touches
+  // but leaves as it was (the original a copy tool places again) is not sent again. Art that
+  // moved is always sent: what stands next to it may have changed while its record did not.
+  std::unordered_map<uint32_t, std::size_t> sent_;
 };
 
 }  // namespace qv::app

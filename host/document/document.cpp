@@ -227,13 +227,11 @@ ArtList& Document::list(const Container& where) {
 void Document::attach(Art& art, const Place& place) {
   list(place.container).insertAbove(art, place.below);
   art.container = place.container;
-  noteChange(art);
-  if (place.container.art != nullptr) noteChange(*place.container.art);
+  noteMove(art);
 }
 
 Document::Place Document::detach(Art& art) {
-  noteChange(art);
-  if (art.container.art != nullptr) noteChange(*art.container.art);
+  noteMove(art);
   const Place was{art.container, art.below};
   list(art.container).remove(art);
   return was;

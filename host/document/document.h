@@ -184,6 +184,8 @@ struct ArtNode {
   // The window of change tracking that already noted this art (Document::takeChangedArt); 0
   // for none. Set by the document only.
   uint32_t changeMark = 0;
+  // The same for a change of its place (Document::ChangedArt::moved).
+  uint32_t moveMark = 0;
   // Its place in its list as a number, greater above: two art of one list compare in paint
   // order without walking the list. Set by ArtList only.
   uint64_t order = 0;
@@ -333,6 +335,8 @@ class Document {
     // Each noted art's handle once; it may have been released since, and its slot taken by
     // other art (ArtStore::findInSlot).
     std::vector<AIArtHandle> handles;
+    // Those of them that left or joined a list: what stands next to them may differ too.
+    std::vector<AIArtHandle> moved;
     // False when memory ran out while noting: art may be missing, so take everything.
     bool complete = true;
   };
@@ -448,6 +452,8 @@ class Document {
     if (tracking_ && art.changeMark != changeMark_) noteNewChange(art);
   }
   void noteNewChange(Art& art) noexcept;
+  // Notes that `art` leaves or joins a list (and that the list's container changes).
+  void noteMove(Art& art) noexcept;
   // A new journal mark (Art::journalMark); when the counter wraps, every art's mark is cleared
   // first, so an old mark never passes for a new one.
   void nextJournalMark();

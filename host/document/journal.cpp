@@ -48,12 +48,25 @@ void Document::noteNewChange(Art& art) noexcept {
   }
 }
 
+void Document::noteMove(Art& art) noexcept {
+  if (!tracking_) return;
+  noteChange(art);
+  if (art.container.art != nullptr) noteChange(*art.container.art);
+  if (art.moveMark == changeMark_) return;
+  art.moveMark = changeMark_;
+  try {
+    changed_.moved.push_back(art.handle);
+  } catch (const std::bad_alloc&) {
+    changed_.complete = false;
+  }
+}
+
 Document::ChangedArt Document::takeChangedArt() {
   ChangedArt taken = std::move(changed_);
   changed_ = ChangedArt{};
   if (++changeMark_ == 0) {
     // No art may keep a mark the counter will hand out again.
-    art_.forEachLive([](Art& art) { art.changeMark = 0; });
+    art_.forEachLive([](Art& art) { art.changeMark = art.moveMark = 0; });
     changeMark_ = 1;
   }
   return taken;

@@ -180,8 +180,7 @@ TEST_F(PageServerTest, AGridDragThroughThePaletteIsOneStepThatUndoesAndRedoes) {
   const Answer redone = post("/api/redo", json::object());
   ASSERT_EQ(redone.status, 200);
   EXPECT_EQ(count(redone.body), objects + 5) << "a 3 x 2 grid: the square and five copies";
-  EXPECT_EQ(test::readScene(redone.scene).items.size(), 6u)
-      << "the five copies come back, and the square the grid starts from is placed again";
+  EXPECT_EQ(test::readScene(redone.scene).items.size(), 5u) << "the five copies come back";
 }
 
 TEST_F(PageServerTest, AnswersCarryWhatChangedUnderConsecutiveVersions) {
@@ -205,8 +204,9 @@ TEST_F(PageServerTest, AnswersCarryWhatChangedUnderConsecutiveVersions) {
     const test::SceneRead scene = test::readScene(event.scene);
     EXPECT_FALSE(scene.full);
     EXPECT_FALSE(scene.layers.has_value());
-    EXPECT_EQ(scene.items.size(), 6u)
-        << "the event's five copies and the square the grid starts from, not the whole drawing";
+    EXPECT_EQ(scene.items.size(), 5u)
+        << "the event's five copies, not the whole drawing, nor the square the grid starts "
+           "from, which the tool places again as it was";
     EXPECT_EQ(event.body["scene"]["bytes"], event.scene.size());
   }
   // A refused request changes nothing, the version included.

@@ -209,6 +209,12 @@ TEST_F(SceneStreamTest, ArtIsNotedOnlyWhileFollowedAndOnceAWindow) {
   const SceneRead read = changes();
   EXPECT_EQ(read.items.size(), 1u) << "art changed twice is sent once";
   EXPECT_FLOAT_EQ(read.items.front().opacity, 0.25f);
+
+  doc_.edit(square).opacity = 0.5f;
+  doc_.edit(square).opacity = 0.25f;
+  EXPECT_TRUE(changes().items.empty()) << "art changed back to what the page holds is not sent";
+  doc_.edit(square).opacity = 1;
+  EXPECT_EQ(changes().items.size(), 1u);
 }
 
 }  // namespace

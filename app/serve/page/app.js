@@ -66,22 +66,28 @@ let drawPending = false;
 /** @type {((at: number) => void)[]} */
 let waitingForFrame = [];
 
+// A task of its own, without the clamping timers get.
+const drawChannel = new MessageChannel();
+drawChannel.port1.onmessage = () => drawNow();
+
 // Draws once the current task is done (so the next request is already on its way), then
 // tells those waiting the time of the frame that shows it.
 function scheduleDraw() {
   if (drawPending) return;
   drawPending = true;
-  setTimeout(() => {
-    drawPending = false;
-    renderer.draw();
-    placeStage();
-    const waiting = waitingForFrame;
-    waitingForFrame = [];
-    requestAnimationFrame(() => {
-      const at = performance.now();
-      for (const resolve of waiting) resolve(at);
-    });
-  }, 0);
+  drawChannel.port2.postMessage(null);
+}
+
+function drawNow() {
+  drawPending = false;
+  renderer.draw();
+  placeStage();
+  const waiting = waitingForFrame;
+  waitingForFrame = [];
+  requestAnimationFrame(() => {
+    const at = performance.now();
+    for (const resolve of waiting) resolve(at);
+  });
 }
 
 /** Resolves with the time of the frame that shows the next draw. @returns {Promise<number>} */

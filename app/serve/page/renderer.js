@@ -25,46 +25,50 @@ export const BLEND_MODES = /** @type {GlobalCompositeOperation[]} */ ([
 const PASTEBOARD = "#d8d8d8";
 const ARTBOARD = "#ffffff";
 
-/** The path of a shape, made once. @param {Shape} shape */
-function pathOf(shape) {
-  if (shape.path2d) return shape.path2d;
-  const path = new Path2D();
+/**
+ * Traces a shape as the context's current path. Straight from the typed arrays: in Chromium a
+ * path traced on the context costs a third of building a Path2D for it, and a cached Path2D
+ * costs more to fill than a path traced anew.
+ * @param {Context} ctx @param {Shape} shape
+ */
+function tracePath(ctx, shape) {
+  ctx.beginPath();
   const c = shape.coords;
   let k = 0;
   for (const command of shape.commands) {
     switch (command) {
       case Command.Move:
-        path.moveTo(c[k], c[k + 1]);
+        ctx.moveTo(c[k], c[k + 1]);
         k += 2;
         break;
       case Command.Line:
-        path.lineTo(c[k], c[k + 1]);
+        ctx.lineTo(c[k], c[k + 1]);
         k += 2;
         break;
       case Command.Cubic:
-        path.bezierCurveTo(c[k], c[k + 1], c[k + 2], c[k + 3], c[k + 4], c[k + 5]);
+        ctx.bezierCurveTo(c[k], c[k + 1], c[k + 2], c[k + 3], c[k + 4], c[k + 5]);
         k += 6;
         break;
       case Command.Close:
-        path.closePath();
+        ctx.closePath();
         break;
     }
   }
-  shape.path2d = path;
-  return path;
 }
 
 /** Fills and strokes a shape in the context's current compositing. @param {Context} ctx @param {Shape} shape */
 function paintShape(ctx, shape) {
-  const path = pathOf(shape);
-  if (shape.fill) {
-    ctx.fillStyle = shape.fill;
-    ctx.fill(path, shape.evenodd ? "evenodd" : "nonzero");
-  }
   // An SVG stroke width below zero is an error, which leaves the initial width of 1.
   const width = shape.width < 0 ? 1 : shape.width;
-  if (shape.stroke && width > 0) {
-    ctx.strokeStyle = shape.stroke;
+  const stroke = shape.stroke !== null && width > 0;
+  if (!shape.fill && !stroke) return;
+  tracePath(ctx, shape);
+  if (shape.fill) {
+    ctx.fillStyle = shape.fill;
+    ctx.fill(shape.evenodd ? "evenodd" : "nonzero");
+  }
+  if (stroke) {
+    ctx.strokeStyle = /** @type {string} */ (shape.stroke);
     ctx.lineWidth = width;
     ctx.lineCap = shape.cap;
     ctx.lineJoin = shape.join;
@@ -73,7 +77,7 @@ function paintShape(ctx, shape) {
     const valid = dashes.length > 0 && dashes.every((d) => d >= 0 && Number.isFinite(d)) && dashes.some((d) => d > 0);
     ctx.setLineDash(valid ? dashes : []);
     ctx.lineDashOffset = valid ? shape.dashOffset : 0;
-    ctx.stroke(path);
+    ctx.stroke();
   }
 }
 
@@ -327,12 +331,14 @@ export class Renderer {
         const shape = /** @type {Shape} */ (item.shape);
         if ((opacity < 1 || item.blend) && paintsTwice(shape)) {
           this.isolated(ctx, box, opacity, blend, depth, (inner) => paintShape(inner, shape));
-        } else {
+        } else if (opacity < 1 || item.blend) {
           ctx.globalAlpha = opacity;
           ctx.globalCompositeOperation = blend;
           paintShape(ctx, shape);
           ctx.globalAlpha = 1;
           ctx.globalCompositeOperation = "source-over";
+        } else {
+          paintShape(ctx, shape);
         }
         break;
       }

@@ -13,7 +13,7 @@ export const Command = { Move: 0, Line: 1, Cubic: 2, Close: 3 };
  *   fill: string | null, stroke: string | null, evenodd: boolean,
  *   cap: CanvasLineCap, join: CanvasLineJoin, width: number, miterLimit: number,
  *   dashes: number[], dashOffset: number,
- *   commands: Uint8Array, coords: Float32Array, path2d?: Path2D, box?: Box
+ *   commands: Uint8Array, coords: Float32Array, box?: Box
  * }} Shape
  */
 /** @typedef {{ op: number, hidden: boolean, blend: number, opacity: number, shape: Shape | null }} Op */
@@ -104,8 +104,19 @@ class Reader {
   }
 }
 
+// CSS colours by their bytes, made once: a drag event's copies mostly share a few.
+/** @type {Map<number, string>} */
+const colours = new Map();
 /** @param {Uint8Array} c */
-const css = (c) => `rgb(${c[0]},${c[1]},${c[2]})`;
+function css(c) {
+  const key = (c[0] << 16) | (c[1] << 8) | c[2];
+  let text = colours.get(key);
+  if (text === undefined) {
+    text = `rgb(${c[0]},${c[1]},${c[2]})`;
+    if (colours.size < 65536) colours.set(key, text);
+  }
+  return text;
+}
 
 /** @param {Reader} r @returns {Shape} */
 function readShape(r) {
