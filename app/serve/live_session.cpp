@@ -104,7 +104,6 @@ json LiveSession::stateParts() {
             {"undo", doc.historySize()},
             {"redo", doc.redoSize()},
             {"dragging", dragging_}}},
-          {"selection", selectionJson(doc, kMaxAnchorsShown)},
           {"tools", toolsJson(host())},
           {"tool", currentToolNumber()},
           {"palette", paletteJson(host(), tool_)},
@@ -126,6 +125,12 @@ std::string LiveSession::answer(bool whole) {
       header[key] = std::move(value);
       sent->second = std::move(text);
     }
+  }
+  // The selection, only when it changed: selected paths can have many thousands of anchors.
+  const std::size_t selection = selectionHash(document(), kMaxAnchorsShown);
+  if (whole || selection != sentSelection_) {
+    header["selection"] = selectionJson(document(), kMaxAnchorsShown);
+    sentSelection_ = selection;
   }
   header["alerts"] = takeAlerts();
   bool full = whole || sceneReplaced_;

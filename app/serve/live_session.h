@@ -89,7 +89,7 @@ class LiveSession {
   nlohmann::json takeAlerts();
   nlohmann::json currentToolNumber() const;
 
-  // Everything but the alerts and the scene, each part as JSON.
+  // Everything but the selection, the alerts and the scene, each part as JSON.
   nlohmann::json stateParts();
 
   HostSession session_;
@@ -97,6 +97,7 @@ class LiveSession {
   bool sceneReplaced_ = true;  // the next answer carries the whole scene
   uint64_t version_ = 0;
   std::map<std::string, std::string, std::less<>> sentParts_;  // as last answered
+  std::size_t sentSelection_ = 0;                              // selectionHash, as last answered
   host::PluginModule* tool_ = nullptr;
   bool dragging_ = false;
   PointerInput last_{};  // the last pointer event of the drag under way

@@ -160,13 +160,20 @@ void PageServer::addRoutes() {
       response.set_header("Cache-Control", "no-store");
       const std::lock_guard<std::mutex> hold(lock_);
       try {
-        const auto started = std::chrono::steady_clock::now();
+        using Clock = std::chrono::steady_clock;
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        const Clock::time_point started = Clock::now();
         action(request);
+        const Clock::time_point acted = Clock::now();
         response.set_content(session_.answer(request.method == "GET"), kAnswerType);
-        // How long the host took, for the page's latency figures.
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - started;
-        response.set_header("Server-Timing", fmt::format("host;dur={:.2f}", took.count()));
+        // How long the host took, the modules' part and the answer's, for the page's latency
+        // figures.
+        response.set_header(
+            "Server-Timing",
+            fmt::format("host;dur={:.2f}, action;dur={:.2f}, answer;dur={:.2f}",
+                        Milliseconds(Clock::now() - started).count(),
+                        Milliseconds(acted - started).count(),
+                        Milliseconds(Clock::now() - acted).count()));
       } catch (const RequestError& error) {
         answerError(response, error.status, error.what());
       } catch (const std::bad_alloc&) {

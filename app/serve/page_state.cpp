@@ -81,26 +81,61 @@ json paletteJson(const host::Host& host, const host::PluginModule* module) {
           {"items", std::move(items)}};
 }
 
-json selectionJson(const host::Document& document, std::size_t maxAnchors) {
+namespace {
+
+// Calls `outline(x, y, width, height)` for each selected top-level art and `anchor(x, y,
+// selected)` for the anchors of selected paths, at most `maxAnchors`; SVG units.
+template <typename Outline, typename Anchor>
+void visitSelection(const host::Document& document, std::size_t maxAnchors, Outline outline,
+                    Anchor anchor) {
   const AIReal height = document.height();
-  json outlines = json::array();
   for (const host::Layer& layer : document.layers()) {
     for (const host::Art* art : layer.art) {
       if (!art->selected) continue;
       const host::Bounds bounds = document.bounds(*art);
       if (bounds.empty) continue;
       const AIRealRect& r = bounds.rect;
-      outlines.push_back({r.left, height - r.top, r.right - r.left, r.top - r.bottom});
+      outline(r.left, height - r.top, r.right - r.left, r.top - r.bottom);
     }
   }
-  json anchors = json::array();
+  std::size_t anchors = 0;
   forEachSelectedPath(document, [&](const host::Art& path) {
-    for (std::size_t i = 0; i < path.segments.size() && anchors.size() < maxAnchors; ++i) {
+    for (std::size_t i = 0; i < path.segments.size() && anchors < maxAnchors; ++i, ++anchors) {
       const AIRealPoint p = path.segments[i].p;
-      anchors.push_back({p.h, height - p.v, path.segmentSelected(i) == kSegmentPointSelected});
+      anchor(p.h, height - p.v, path.segmentSelected(i) == kSegmentPointSelected);
     }
   });
+}
+
+}  // namespace
+
+json selectionJson(const host::Document& document, std::size_t maxAnchors) {
+  json outlines = json::array();
+  json anchors = json::array();
+  visitSelection(
+      document, maxAnchors,
+      [&](AIReal x, AIReal y, AIReal w, AIReal h) { outlines.push_back({x, y, w, h}); },
+      [&](AIReal x, AIReal y, bool on) { anchors.push_back({x, y, on}); });
   return {{"outlines", std::move(outlines)}, {"anchors", std::move(anchors)}};
+}
+
+std::size_t selectionHash(const host::Document& document, std::size_t maxAnchors) {
+  std::size_t hash = 0xcbf29ce484222325ull;
+  const auto mix = [&hash](float v) {
+    hash = (hash ^ std::hash<float>{}(v)) * 0x100000001b3ull;
+  };
+  visitSelection(
+      document, maxAnchors,
+      [&](AIReal x, AIReal y, AIReal w, AIReal h) {
+        mix(1e30f);
+        for (const AIReal v : {x, y, w, h}) mix(v);
+      },
+      [&](AIReal x, AIReal y, bool on) {
+        mix(x);
+        mix(y);
+        mix(on ? 1 : 0);
+      });
+  return hash;
 }
 
 }  // namespace qv::app

@@ -21,5 +21,8 @@ nlohmann::json paletteJson(const host::Host& host, const host::PluginModule* mod
 // Selected top-level art as outlines ([x, y, width, height] in SVG units), and the anchors of
 // selected paths with their selection state, at most `maxAnchors` of them.
 nlohmann::json selectionJson(const host::Document& document, std::size_t maxAnchors);
+// A hash of what selectionJson gives, made without building it: whether the selection the page
+// shows changed, at a fraction of the cost when selected paths have many anchors.
+std::size_t selectionHash(const host::Document& document, std::size_t maxAnchors);
 
 }  // namespace qv::app

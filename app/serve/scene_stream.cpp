@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 
 #include "document/geometry.h"
@@ -53,37 +54,46 @@ class Bytes {
 // on its anchors as a line.
 class CommandWriter final : public host::io::PathWriter {
  public:
-  explicit CommandWriter(double height) : height_(height) {}
+  // Writes into `shape`, emptied first (its storage is kept from path to path).
+  CommandWriter(ShapeGeometry& shape, double height) : height_(height), shape_(shape) {
+    shape_.commands.clear();
+    shape_.coordinates.clear();
+  }
   void moveTo(host::io::Point p) override { add(PathCommand::Move, {p}); }
   void lineTo(host::io::Point p) override { add(PathCommand::Line, {p}); }
   void cubicTo(host::io::Point c1, host::io::Point c2, host::io::Point p) override {
     if (c1 == last_ && c2 == p) return add(PathCommand::Line, {p});
     add(PathCommand::Cubic, {c1, c2, p});
   }
-  void close() override { commands_.push_back(static_cast<uint8_t>(PathCommand::Close)); }
+  void close() override { shape_.commands.push_back(static_cast<uint8_t>(PathCommand::Close)); }
 
-  void write(Bytes& out) const {
-    out.u32(static_cast<uint32_t>(commands_.size()));
-    out.u32(static_cast<uint32_t>(coordinates_.size()));
-    for (const uint8_t c : commands_) out.u8(c);
-    out.pad();
-    for (const float v : coordinates_) out.put(v);
-  }
+  const ShapeGeometry& geometry() const { return shape_; }
 
  private:
   void add(PathCommand command, std::initializer_list<host::io::Point> points) {
-    commands_.push_back(static_cast<uint8_t>(command));
+    shape_.commands.push_back(static_cast<uint8_t>(command));
     for (const host::io::Point& p : points) {
-      coordinates_.push_back(static_cast<float>(p.x));
-      coordinates_.push_back(static_cast<float>(height_ - p.y));
+      shape_.coordinates.push_back(static_cast<float>(p.x));
+      shape_.coordinates.push_back(static_cast<float>(height_ - p.y));
     }
     last_ = *(points.end() - 1);
   }
   double height_;
   host::io::Point last_;
-  std::vector<uint8_t> commands_;
-  std::vector<float> coordinates_;
+  ShapeGeometry& shape_;
 };
+
+void writeGeometry(const ShapeGeometry& shape, Bytes& out) {
+  out.u32(static_cast<uint32_t>(shape.commands.size()));
+  out.u32(static_cast<uint32_t>(shape.coordinates.size()));
+  for (const uint8_t c : shape.commands) out.u8(c);
+  out.pad();
+  for (const float v : shape.coordinates) out.put(v);
+}
+
+// Flags of a path record's paint byte, beside fill (1), stroke (2) and even-odd (4).
+constexpr uint8_t kInstance = 8;  // the geometry of a kept shape under a matrix
+constexpr uint8_t kKept = 16;     // the page keeps this geometry for instances
 
 // Art drawn as one item, whatever it holds: paths (a compound path's children are its
 // subpaths), envelopes (their member is drawn warped) and pass-through elements.
@@ -119,7 +129,8 @@ uint8_t blendOf(const Art& art) {
 
 class ItemWriter {
  public:
-  ItemWriter(const Document& document, Bytes& out) : document_(document), out_(out) {}
+  ItemWriter(const Document& document, ShapeCache& shapes, ShapeGeometry& storage, Bytes& out)
+      : document_(document), shapes_(shapes), out_(out), storage_(storage) {}
 
   void item(const Art& art) {
     const auto slot = [](const Art* a) {
@@ -138,11 +149,12 @@ class ItemWriter {
     out_.f32(std::clamp<AIReal>(art.opacity, 0, 1));
     const std::size_t length = out_.reserve();
     const std::size_t start = out_.size();
+    if (kind != SceneItemKind::Path) shapes_.forget(host::ArtStore::slotOf(art.handle));
     switch (kind) {
       case SceneItemKind::Group:
         break;
       case SceneItemKind::Path:
-        path(art, nullptr);
+        path(art, nullptr, true);
         break;
       case SceneItemKind::Drawing:
         drawing(art);
@@ -171,27 +183,13 @@ class ItemWriter {
   }
 
   // Style and geometry of a path or compound path; `geometry` holds warped segments by path.
-  void path(const Art& art, const host::io::EnvelopeGeometry* geometry) {
+  // An item's large geometry is kept for the page, or sent as a kept one under a matrix
+  // (`shared`; strokes only moved, as a matrix would scale them).
+  void path(const Art& art, const host::io::EnvelopeGeometry* geometry, bool shared = false) {
     const AIPathStyle& style = art.style;
     const bool fill = style.fillPaint && style.fill.color.kind != kNoneColor;
     const bool stroke = style.strokePaint && style.stroke.color.kind != kNoneColor;
-    out_.u8(static_cast<uint8_t>((fill ? 1 : 0) | (stroke ? 2 : 0) | (style.evenodd ? 4 : 0)));
-    const AIStrokeStyle& s = style.stroke;
-    out_.u8(s.cap == kAIButtCap ? 0 : s.cap == kAIRoundCap ? 1 : 2);
-    out_.u8(s.join == kAIMiterJoin ? 0 : s.join == kAIRoundJoin ? 1 : 2);
-    out_.u8(0);
-    for (const AIColor* color : {&style.fill.color, &style.stroke.color}) {
-      for (const uint8_t byte : host::io::displayRgbBytes(*color)) out_.u8(byte);
-      out_.u8(255);
-    }
-    out_.f32(s.width);
-    out_.f32(s.miterLimit);
-    out_.f32(s.dash.offset);
-    const int dashes = std::clamp<int>(s.dash.length, 0, kMaxDashComponents);
-    out_.u32(static_cast<uint32_t>(dashes));
-    for (int i = 0; i < dashes; ++i) out_.f32(s.dash.array[i]);
-
-    CommandWriter commands(document_.height());
+    CommandWriter commands(storage_, document_.height());
     const auto segmentsOf = [geometry](const Art& p) -> const std::vector<AIPathSegment>& {
       if (geometry == nullptr) return p.segments;
       const auto it = geometry->find(&p);
@@ -206,7 +204,39 @@ class ItemWriter {
     } else {
       host::io::walkSegments(segmentsOf(art), art.closed, commands);
     }
-    commands.write(out_);
+    std::optional<ShapeInstance> instance;
+    bool kept = false;
+    if (shared) {
+      instance = shapes_.find(commands.geometry(), stroke);
+      if (!instance) {
+        kept = shapes_.keep(host::ArtStore::slotOf(art.handle),
+                            host::ArtStore::generationOf(art.handle), commands.geometry());
+      }
+    }
+
+    out_.u8(static_cast<uint8_t>((fill ? 1 : 0) | (stroke ? 2 : 0) | (style.evenodd ? 4 : 0) |
+                                 (instance ? kInstance : 0) | (kept ? kKept : 0)));
+    const AIStrokeStyle& s = style.stroke;
+    out_.u8(s.cap == kAIButtCap ? 0 : s.cap == kAIRoundCap ? 1 : 2);
+    out_.u8(s.join == kAIMiterJoin ? 0 : s.join == kAIRoundJoin ? 1 : 2);
+    out_.u8(0);
+    for (const AIColor* color : {&style.fill.color, &style.stroke.color}) {
+      for (const uint8_t byte : host::io::displayRgbBytes(*color)) out_.u8(byte);
+      out_.u8(255);
+    }
+    out_.f32(s.width);
+    out_.f32(s.miterLimit);
+    out_.f32(s.dash.offset);
+    const int dashes = std::clamp<int>(s.dash.length, 0, kMaxDashComponents);
+    out_.u32(static_cast<uint32_t>(dashes));
+    for (int i = 0; i < dashes; ++i) out_.f32(s.dash.array[i]);
+    if (instance) {
+      out_.u32(instance->slot);
+      out_.u32(instance->generation);
+      for (const float v : instance->matrix) out_.put(v);
+    } else {
+      writeGeometry(commands.geometry(), out_);
+    }
   }
 
   // An envelope: its member as push, path and pop operations with the warped geometry.
@@ -248,7 +278,9 @@ class ItemWriter {
   }
 
   const Document& document_;
+  ShapeCache& shapes_;
   Bytes& out_;
+  ShapeGeometry& storage_;
   uint32_t ops_ = 0;
 };
 
@@ -302,6 +334,7 @@ std::string SceneStream::full(host::Document& document) {
   const std::size_t count = out.reserve();
   uint32_t items = 0;
   sent_.clear();
+  shapes_.clear();
   auto emit = [&](const Art& art) { items += writeItem(document, art, true, buffer) ? 1 : 0; };
   for (const host::Layer& layer : document.layers()) {
     for (const Art* art : layer.art) forEachItem(*art, emit);
@@ -368,6 +401,7 @@ std::string SceneStream::changes(host::Document& document, bool& isFull) {
   for (const uint32_t slot : removed) {
     out.u32(slot);
     sent_.erase(slot);
+    shapes_.forget(slot);
   }
   const std::size_t count = out.reserve();
   uint32_t written = 0;
@@ -380,7 +414,7 @@ bool SceneStream::writeItem(const Document& document, const Art& art, bool alway
                             std::string& out) {
   const std::size_t start = out.size();
   Bytes bytes(out);
-  ItemWriter(document, bytes).item(art);
+  ItemWriter(document, shapes_, pathStorage_, bytes).item(art);
   const std::size_t hash = std::hash<std::string_view>{}(std::string_view(out).substr(start));
   auto [at, added] = sent_.try_emplace(host::ArtStore::slotOf(art.handle), hash);
   if (!added && !always && at->second == hash) {

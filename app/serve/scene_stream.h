@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "shape_cache.h"
 
 namespace qv::app {
 
@@ -55,6 +56,9 @@ class SceneStream {
   // but leaves as it was (the original a copy tool places again) is not sent again. Art that
   // moved is always sent: what stands next to it may have changed while its record did not.
   std::unordered_map<uint32_t, std::size_t> sent_;
+  // Large geometries the page keeps for instances, as it does (page/scene.js).
+  ShapeCache shapes_;
+  ShapeGeometry pathStorage_;  // one path's commands at a time, the storage kept
 };
 
 }  // namespace qv::app

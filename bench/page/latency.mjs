@@ -83,7 +83,7 @@ function report(name, { latencies, events: shown }) {
   console.log(
     `${name}: ${sorted.length} moves, latency p50 ${at(sorted, 0.5).toFixed(1)} ms, p95 ${at(sorted, 0.95).toFixed(1)} ms, ` +
       `max ${sorted.at(-1).toFixed(1)} ms; host ${host.toFixed(1)} ms, page ${(at(sorted, 0.5) - host).toFixed(1)} ms of the median; ` +
-      `(round trip ${median(shown.map((e) => e.roundTrip)).toFixed(1)}, apply ${median(shown.map((e) => e.apply)).toFixed(1)}, draw ${median(shown.map((e) => e.draw)).toFixed(1)}); ` +
+      `(host: modules ${median(shown.map((e) => e.action)).toFixed(1)}, answer ${median(shown.map((e) => e.answer)).toFixed(1)}; round trip ${median(shown.map((e) => e.roundTrip)).toFixed(1)}, apply ${median(shown.map((e) => e.apply)).toFixed(1)}, draw ${median(shown.map((e) => e.draw)).toFixed(1)}); ` +
       `${median(shown.map((e) => e.items))} items and ${Math.round(median(shown.map((e) => e.bytes)) / 1024)} KiB per answer, ` +
       `${Math.round(bytesPerItem)} bytes per changed item`,
   );

@@ -22,7 +22,9 @@ struct SceneRecord {
   bool hidden = false;
   uint8_t blend = 0;
   float opacity = 1;
-  uint8_t paint = 0;                                // paths: 1 fill, 2 stroke, 4 even-odd
+  uint8_t paint = 0;  // paths: 1 fill, 2 stroke, 4 even-odd, 8 instance, 16 kept
+  uint32_t sourceSlot = 0;                          // instances: the kept shape's slot
+  std::array<float, 6> matrix{};                    // instances
   std::vector<uint8_t> commands;                    // paths
   std::vector<float> coordinates;                   // paths, SVG units
   std::vector<app::DrawingOp> ops;                  // drawings
@@ -75,6 +77,12 @@ inline void readPath(SceneBytes& in, SceneRecord& record) {
   in.take(3 + 8);  // cap, join, pad; fill and stroke colours
   in.take(12);     // width, miter limit, dash offset
   in.take(in.u32() * 4);
+  if (record.paint & 8) {
+    record.sourceSlot = in.u32();
+    in.u32();
+    for (float& v : record.matrix) v = in.f32();
+    return;
+  }
   const uint32_t commands = in.u32();
   const uint32_t coordinates = in.u32();
   for (const char c : in.take(commands)) record.commands.push_back(static_cast<uint8_t>(c));

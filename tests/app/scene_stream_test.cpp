@@ -196,6 +196,64 @@ TEST_F(SceneStreamTest, ADragEventsRevertedCopiesAreSentAsTheyEnd) {
   doc_.endGesture();
 }
 
+TEST_F(SceneStreamTest, CopiesOfALargePathAreSentAsItsShapeUnderAMatrix) {
+  std::vector<Point3> points;
+  for (int i = 0; i < 400; ++i) {
+    const AIRealPoint p{static_cast<AIReal>(i), static_cast<AIReal>((i * 37) % 50)};
+    points.push_back({p, p, p});
+  }
+  Art& large = addPath(doc_, points);
+  const SceneRead first = full();
+  ASSERT_EQ(first.items.size(), 1u);
+  EXPECT_EQ(first.items.front().paint & 16, 16) << "the page keeps the large shape";
+
+  struct Case {
+    const char* what;
+    AIRealMatrix matrix;
+    bool stroked;
+    bool instance;
+  };
+  const Case cases[] = {
+      {"moved", {1, 0, 0, 1, 30, -20}, false, true},
+      {"turned and scaled", {0, 2, -2, 0, 5, 5}, false, true},
+      {"moved, with a stroke", {1, 0, 0, 1, 30, -20}, true, true},
+      {"scaled, with a stroke, which the matrix would scale too", {2, 0, 0, 2, 0, 0}, true, false},
+  };
+  for (const Case& c : cases) {
+    Art* copy = doc_.duplicate(large, kPlaceAboveAll, nullptr);
+    ASSERT_NE(copy, nullptr);
+    doc_.edit(*copy).style.strokePaint = c.stroked;
+    doc_.edit(*copy).style.stroke.color = host::grayColor(1);
+    doc_.transform(*copy, c.matrix, 1, 0);
+    const SceneRead read = changes();
+    const SceneRecord* item = read.find(slot(*copy));
+    ASSERT_NE(item, nullptr) << c.what;
+    EXPECT_EQ((item->paint & 8) != 0, c.instance) << c.what;
+    if (c.instance) {
+      EXPECT_EQ(item->sourceSlot, slot(large)) << c.what;
+      // The matrix, in SVG units (y down), takes the original's anchors onto the copy's.
+      const auto [a, b, cc, d, e, f] = item->matrix;
+      for (const std::size_t i : {std::size_t{0}, std::size_t{137}, std::size_t{399}}) {
+        const AIRealPoint from = large.segments[i].p;
+        const AIRealPoint to = copy->segments[i].p;
+        const float x = from.h, y = 300 - from.v;
+        EXPECT_NEAR(a * x + cc * y + e, to.h, 1e-2) << c.what << " anchor " << i;
+        EXPECT_NEAR(b * x + d * y + f, 300 - to.v, 1e-2) << c.what << " anchor " << i;
+      }
+    } else {
+      EXPECT_EQ(item->commands.size(), 400u) << c.what << ": its own geometry";
+    }
+    doc_.dispose(*copy);
+    changes();
+  }
+  // The original gone, nothing refers to its shape any more.
+  Art* copy = doc_.duplicate(large, kPlaceAboveAll, nullptr);
+  doc_.dispose(large);
+  const SceneRead read = changes();
+  ASSERT_NE(read.find(slot(*copy)), nullptr);
+  EXPECT_EQ(read.find(slot(*copy))->paint & 8, 0);
+}
+
 TEST_F(SceneStreamTest, ArtIsNotedOnlyWhileFollowedAndOnceAWindow) {
   host::Document unfollowed(100, 100);
   addSquare(unfollowed, 0, 0, 10);

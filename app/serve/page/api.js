@@ -23,9 +23,10 @@ export class Api {
     this.queue = Promise.resolve();
     this.pending = 0; // requests sent or waiting
     this.resyncs = 0; // how often the whole state was fetched to recover
-    // The last answer's times in milliseconds: the host's work, the whole round trip with
+    // The last answer's times in milliseconds: the host's work (the action, then making the
+    // answer), the whole round trip with
     // reading the answer, and taking it into the scene and panels; its size in bytes.
-    this.last = { host: 0, roundTrip: 0, apply: 0, bytes: 0, items: 0 };
+    this.last = { host: 0, action: 0, answer: 0, roundTrip: 0, apply: 0, bytes: 0, items: 0 };
   }
 
   /**
@@ -62,9 +63,12 @@ export class Api {
         const changes = readScene(buffer, sceneOffset);
         this.apply(header, changes);
         this.version = header.version.to;
-        const host = Number(/dur=([\d.]+)/.exec(response.headers.get("Server-Timing") ?? "")?.[1] ?? 0);
+        const timing = response.headers.get("Server-Timing") ?? "";
+        const part = (/** @type {string} */ name) => Number(new RegExp(`${name};dur=([\\d.]+)`).exec(timing)?.[1] ?? 0);
         this.last = {
-          host,
+          host: part("host"),
+          action: part("action"),
+          answer: part("answer"),
           roundTrip: received - started,
           apply: performance.now() - received,
           bytes: buffer.byteLength,

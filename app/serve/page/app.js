@@ -205,7 +205,14 @@ function keyDown(event) {
 function wire() {
   const viewport = $("viewport");
   viewport.addEventListener("pointerdown", (e) => state.document && pointer.down(e));
-  viewport.addEventListener("pointermove", (e) => pointer.move(e));
+  // Moves of a drag with a plug-in tool are taken as they arrive (pointerrawupdate), not at
+  // the next frame as the browser hands out pointermove: the host's answer can then be drawn
+  // in time for that frame. Everything else takes pointermove.
+  const raw = "onpointerrawupdate" in window;
+  viewport.addEventListener("pointermove", (e) => (!raw || !pointer.dragging()) && pointer.move(e));
+  if (raw) {
+    viewport.addEventListener(/** @type {any} */ ("pointerrawupdate"), (/** @type {PointerEvent} */ e) => pointer.dragging() && pointer.move(e));
+  }
   viewport.addEventListener("pointerup", (e) => pointer.up(e));
   viewport.addEventListener("pointercancel", (e) => pointer.up(e));
   viewport.addEventListener(

@@ -56,16 +56,50 @@ function tracePath(ctx, shape) {
   }
 }
 
+/**
+ * The path of a kept shape, made once: its instances and its own redraws fill it without
+ * tracing every point again.
+ * @param {Shape} shape
+ */
+function keptPath(shape) {
+  if (shape.path2d) return shape.path2d;
+  const path = new Path2D();
+  const c = shape.coords;
+  let k = 0;
+  for (const command of shape.commands) {
+    if (command === Command.Move) path.moveTo(c[k++], c[k++]);
+    else if (command === Command.Line) path.lineTo(c[k++], c[k++]);
+    else if (command === Command.Cubic) path.bezierCurveTo(c[k++], c[k++], c[k++], c[k++], c[k++], c[k++]);
+    else path.closePath();
+  }
+  shape.path2d = path;
+  return path;
+}
+
 /** Fills and strokes a shape in the context's current compositing. @param {Context} ctx @param {Shape} shape */
 function paintShape(ctx, shape) {
   // An SVG stroke width below zero is an error, which leaves the initial width of 1.
   const width = shape.width < 0 ? 1 : shape.width;
   const stroke = shape.stroke !== null && width > 0;
   if (!shape.fill && !stroke) return;
-  tracePath(ctx, shape);
+  const source = shape.source ?? (shape.kept ? shape : null);
+  /** @type {Path2D | null} */
+  let path = null;
+  if (source) {
+    path = keptPath(source);
+    if (shape.source && shape.instance) {
+      ctx.save();
+      const [a, b, c, d, e, f] = shape.instance.matrix;
+      ctx.transform(a, b, c, d, e, f);
+    }
+  } else {
+    tracePath(ctx, shape);
+  }
+  const rule = shape.evenodd ? "evenodd" : "nonzero";
   if (shape.fill) {
     ctx.fillStyle = shape.fill;
-    ctx.fill(shape.evenodd ? "evenodd" : "nonzero");
+    if (path) ctx.fill(path, rule);
+    else ctx.fill(rule);
   }
   if (stroke) {
     ctx.strokeStyle = /** @type {string} */ (shape.stroke);
@@ -77,8 +111,10 @@ function paintShape(ctx, shape) {
     const valid = dashes.length > 0 && dashes.every((d) => d >= 0 && Number.isFinite(d)) && dashes.some((d) => d > 0);
     ctx.setLineDash(valid ? dashes : []);
     ctx.lineDashOffset = valid ? shape.dashOffset : 0;
-    ctx.stroke();
+    if (path) ctx.stroke(path);
+    else ctx.stroke();
   }
+  if (shape.source) ctx.restore();
 }
 
 /** Whether drawing fill and stroke one after the other would differ from drawing them as one. @param {Shape} shape */
@@ -109,8 +145,10 @@ export class Renderer {
     this.above = this.emptyCache();
     this.nextTag = 1;
     this.lastDraw = 0; // milliseconds the last whole frame took
-    /** @type {OffscreenCanvas | null} */ this.snapshot = null; // the last whole frame
+    /** @type {OffscreenCanvas | null} */ this.snapshot = null; // a frame, while the view moves
     this.snapshotView = this.view.copy();
+    this.snapshotFresh = false; // whether the snapshot holds the last frame drawn
+    this.drawnView = this.view.copy(); // the view the last frame was drawn for
     // The transform of the frame being drawn (setScale).
     this.scale = 1;
     this.originX = 0;
@@ -194,7 +232,8 @@ export class Renderer {
       this.drawRange(ctx, order, below.count, aboveStart);
       if (aboveStart < order.length) ctx.drawImage(/** @type {OffscreenCanvas} */ (this.above.canvas), 0, 0);
     }
-    this.keepSnapshot();
+    this.snapshotFresh = false;
+    this.drawnView = this.view.copy();
     this.lastDraw = performance.now() - started;
   }
 
@@ -277,7 +316,10 @@ export class Renderer {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
   }
 
-  /** Keeps the frame, to show at once when the view moves. */
+  /**
+   * Keeps the frame on the canvas and the view it was drawn for, to show at once while the
+   * view moves; taken when the view starts to move, not at every frame.
+   */
   keepSnapshot() {
     const { width, height } = this.canvas;
     if (!this.snapshot || this.snapshot.width !== width || this.snapshot.height !== height) {
@@ -286,12 +328,15 @@ export class Renderer {
     const ctx = /** @type {OffscreenCanvasRenderingContext2D} */ (this.snapshot.getContext("2d"));
     ctx.clearRect(0, 0, width, height);
     ctx.drawImage(this.canvas, 0, 0);
-    this.snapshotView = this.view.copy();
+    this.snapshotView = this.drawnView;
+    this.snapshotFresh = true;
   }
 
   /** The last frame moved and scaled to the current view, until the next draw refines it. */
   drawFromSnapshot() {
-    if (!this.snapshot || this.scene.broken) return this.draw();
+    if (this.scene.broken) return;
+    if (!this.snapshotFresh) this.keepSnapshot();
+    if (!this.snapshot) return;
     this.resize();
     const ctx = this.ctx;
     const was = this.snapshotView;

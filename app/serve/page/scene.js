@@ -69,6 +69,10 @@ export class Scene {
   constructor() {
     /** @type {Layer[]} */ this.layers = [];
     /** @type {Map<number, SceneNode>} */ this.nodes = new Map();
+    // Large shapes kept for instances, by the slot of the item that sent them, as the server
+    // keeps them (app/serve/shape_cache.h).
+    /** @type {Map<number, { generation: number, shape: import("./wire.js").Shape }>} */
+    this.kept = new Map();
     /** @type {SceneNode[] | null} */ this.order = null; // top-level items in paint order
     this.revision = 0; // counts changes
     // Set while a change is being applied and left set when it could not be: the scene is then
@@ -95,6 +99,24 @@ export class Scene {
     if (changes.full) {
       this.layers = [];
       this.nodes = new Map();
+      this.kept = new Map();
+    }
+    for (const slot of changes.removed) this.kept.delete(slot);
+    // Kept shapes change in the order the server wrote them, and instances find theirs then.
+    for (const item of changes.items) {
+      const shape = item.shape;
+      if (shape?.instance) {
+        const { slot, generation } = shape.instance;
+        const source = this.kept.get(slot);
+        if (!source || source.generation !== generation) {
+          throw new SceneMismatch(`scene item ${item.slot} draws shape ${slot}, which the page does not keep`);
+        }
+        shape.source = source.shape;
+      } else if (shape?.kept) {
+        this.kept.set(item.slot, { generation: item.generation, shape });
+      } else {
+        this.kept.delete(item.slot);
+      }
     }
     if (changes.layers) this.setLayers(changes.layers, touched);
     const layerOf = new Map(this.layers.map((layer) => [layer.id, layer]));
@@ -241,9 +263,9 @@ function mismatch(slot) {
   throw new SceneMismatch(`scene item ${slot} is not linked`);
 }
 
-/** The box of a shape's points, with room for its stroke. @param {import("./wire.js").Shape} shape */
-export function shapeBox(shape) {
-  if (shape.box) return shape.box;
+/** The box of a shape's own points; null when it has none. @param {import("./wire.js").Shape} shape @returns {Box | null} */
+function geometryBox(shape) {
+  if (shape.geometry) return shape.geometry;
   const c = shape.coords;
   let minX = Infinity;
   let minY = Infinity;
@@ -257,6 +279,30 @@ export function shapeBox(shape) {
     if (y < minY) minY = y;
     if (y > maxY) maxY = y;
   }
+  if (!(minX <= maxX)) return null;
+  shape.geometry = { minX, minY, maxX, maxY };
+  return shape.geometry;
+}
+
+/** The box of a shape's points (an instance's: its source's under its matrix), with room for its stroke. @param {import("./wire.js").Shape} shape */
+export function shapeBox(shape) {
+  if (shape.box) return shape.box;
+  let points = shape.source ? geometryBox(shape.source) : geometryBox(shape);
+  if (points && shape.source && shape.instance) {
+    const [a, b, c, d, e, f] = shape.instance.matrix;
+    const xs = [];
+    const ys = [];
+    for (const [x, y] of [[points.minX, points.minY], [points.maxX, points.minY], [points.minX, points.maxY], [points.maxX, points.maxY]]) {
+      xs.push(a * x + c * y + e);
+      ys.push(b * x + d * y + f);
+    }
+    points = { minX: Math.min(...xs), minY: Math.min(...ys), maxX: Math.max(...xs), maxY: Math.max(...ys) };
+  }
+  if (!points) {
+    shape.box = { minX: 0, minY: 0, maxX: 0, maxY: 0 };
+    return shape.box;
+  }
+  let { minX, minY, maxX, maxY } = points;
   if (shape.stroke) {
     const half = Math.max(shape.width, 0) / 2;
     const margin = shape.join === "miter" ? half * Math.max(1, shape.miterLimit) : half * 1.5;
@@ -265,9 +311,12 @@ export function shapeBox(shape) {
     maxX += margin;
     maxY += margin;
   }
-  shape.box = minX <= maxX ? { minX, minY, maxX, maxY } : { minX: 0, minY: 0, maxX: 0, maxY: 0 };
+  shape.box = { minX, minY, maxX, maxY };
   return shape.box;
 }
+
+/** Whether a shape draws anything. @param {import("./wire.js").Shape} shape */
+export const hasPoints = (shape) => (shape.source ?? shape).coords.length > 0;
 
 /** What a node draws covers, children included; null for nothing. @param {SceneNode} node @returns {Box | null} */
 export function boxOf(node) {
@@ -276,9 +325,9 @@ export function boxOf(node) {
   /** @type {Box | null} */
   let box = null;
   if (item.kind === ItemKind.Path && item.shape) {
-    box = item.shape.coords.length > 0 ? shapeBox(item.shape) : null;
+    box = hasPoints(item.shape) ? shapeBox(item.shape) : null;
   } else if (item.kind === ItemKind.Drawing && item.ops) {
-    for (const op of item.ops) if (op.shape && op.shape.coords.length > 0) box = unionBox(box, shapeBox(op.shape));
+    for (const op of item.ops) if (op.shape && hasPoints(op.shape)) box = unionBox(box, shapeBox(op.shape));
   } else if (item.kind === ItemKind.Picture && item.picture) {
     const p = item.picture;
     if (p.width > 0) box = { minX: p.x, minY: p.y, maxX: p.x + p.width, maxY: p.y + p.height };

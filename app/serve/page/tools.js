@@ -41,11 +41,12 @@ export class PointerTools {
     this.spaceHeld = false;
     /** @type {{ start: number[], screen: number[], marquee: boolean } | null} */ this.press = null;
     /** @type {{ x: number, y: number } | null} */ this.panning = null;
+    /** @type {number | null} */ this.dragPointer = null; // the pointer dragging a plug-in tool
     // Milliseconds from each pointer move to the frame that showed its result.
     /** @type {number[]} */ this.latencies = [];
     // For each drag event shown: its latency, the host's part of it, the answer's size and
     // how many items it changed.
-    /** @type {{ latency: number, host: number, roundTrip: number, apply: number, draw: number, bytes: number, items: number }[]} */
+    /** @type {{ latency: number, host: number, action: number, answer: number, roundTrip: number, apply: number, draw: number, bytes: number, items: number }[]} */
     this.events = [];
     this.onLatency = (/** @type {number} */ _ms) => {};
   }
@@ -92,10 +93,10 @@ export class PointerTools {
       if (message.body.phase === "up") this.c.gesture(false);
       if (sent && message.times.length > 0) {
         const times = message.times;
-        const { host, roundTrip, apply, bytes, items } = this.c.api.last;
+        const { host, action, answer, roundTrip, apply, bytes, items } = this.c.api.last;
         this.c.shown().then((at) => {
           for (const t of times) this.latencies.push(at - t);
-          this.events.push({ latency: at - times[0], host, roundTrip, apply, draw: this.c.lastDraw(), bytes, items });
+          this.events.push({ latency: at - times[0], host, action, answer, roundTrip, apply, draw: this.c.lastDraw(), bytes, items });
           this.onLatency(at - times[0]);
         });
       }
@@ -112,12 +113,18 @@ export class PointerTools {
     } else if (event.button !== 0) {
       return;
     } else if (typeof tool === "number") {
+      this.dragPointer = event.pointerId;
       this.enqueue("down", event);
     } else {
       this.press = { start: this.documentPoint(event), screen: [event.clientX, event.clientY], marquee: false };
     }
     this.c.viewport.setPointerCapture(event.pointerId);
     event.preventDefault();
+  }
+
+  /** Whether a drag with a plug-in tool is under way. */
+  dragging() {
+    return typeof this.c.tool() === "number" && this.dragPointer !== null;
   }
 
   /** @param {PointerEvent} event */
@@ -144,6 +151,7 @@ export class PointerTools {
     if (this.panning) {
       this.panning = null;
     } else if (typeof this.c.tool() === "number") {
+      this.dragPointer = null;
       this.enqueue("up", event);
     } else if (this.press) {
       const body = { tool: this.c.tool(), extend: event.shiftKey };

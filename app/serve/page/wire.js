@@ -13,8 +13,12 @@ export const Command = { Move: 0, Line: 1, Cubic: 2, Close: 3 };
  *   fill: string | null, stroke: string | null, evenodd: boolean,
  *   cap: CanvasLineCap, join: CanvasLineJoin, width: number, miterLimit: number,
  *   dashes: number[], dashOffset: number,
- *   commands: Uint8Array, coords: Float32Array, box?: Box
+ *   commands: Uint8Array, coords: Float32Array, kept: boolean,
+ *   instance: { slot: number, generation: number, matrix: number[] } | null,
+ *   source?: Shape, path2d?: Path2D, geometry?: Box, box?: Box
  * }} Shape
+ * A shape is drawn from its own commands and coordinates, or (`instance`) from those of a
+ * kept shape (`source`, which the scene finds) under a matrix.
  */
 /** @typedef {{ op: number, hidden: boolean, blend: number, opacity: number, shape: Shape | null }} Op */
 /** Where the host's drawing of art the page cannot draw shows (renderer.js fetches it). @typedef {{ x: number, y: number, width: number, height: number }} Picture */
@@ -130,11 +134,18 @@ function readShape(r) {
   const miterLimit = r.f32();
   const dashOffset = r.f32();
   const dashes = Array.from(r.floats(r.u32()));
-  const commandCount = r.u32();
-  const coordCount = r.u32();
-  const commands = r.bytes(commandCount);
-  r.pad();
-  const coords = r.floats(coordCount);
+  let commands = new Uint8Array(0);
+  let coords = new Float32Array(0);
+  let instance = null;
+  if (paint & 8) {
+    instance = { slot: r.u32(), generation: r.u32(), matrix: Array.from(r.floats(6)) };
+  } else {
+    const commandCount = r.u32();
+    const coordCount = r.u32();
+    commands = r.bytes(commandCount);
+    r.pad();
+    coords = r.floats(coordCount);
+  }
   return {
     fill: paint & 1 ? css(fill) : null,
     stroke: paint & 2 ? css(stroke) : null,
@@ -147,6 +158,8 @@ function readShape(r) {
     dashOffset,
     commands,
     coords,
+    kept: (paint & 16) !== 0,
+    instance,
   };
 }
 
