@@ -3,7 +3,6 @@
 #include "live_session.h"
 
 #include <fmt/format.h>
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -272,7 +271,9 @@ void LiveSession::open(std::string_view svgText) {
     throw RequestError(413, "the drawing is too large to open (out of memory)");
   }
   if (!result.ok()) throw RequestError(400, result.error);
-  refuseLargerThanThePageKeeps(*result.document);
+  if (const std::string refused = tooLargeForThePage(*result.document); !refused.empty()) {
+    throw RequestError(413, refused);
+  }
   host().setDocument(std::move(result.document));
   scene_.follow(document());
   sceneReplaced_ = true;
@@ -280,19 +281,18 @@ void LiveSession::open(std::string_view svgText) {
   malloc_trim(0);
 }
 
-void LiveSession::refuseLargerThanThePageKeeps(const host::Document& drawing) {
+std::string LiveSession::tooLargeForThePage(const host::Document& drawing) {
   std::size_t art = 0;
   std::size_t segments = 0;
   drawing.forEach([&](const host::Art& a) {
     ++art;
     segments += a.segments.size();
   });
-  if (art > kMaxSceneArt || segments > kMaxSceneSegments) {
-    throw RequestError(
-        413, fmt::format("the drawing is too large for the page: {} objects and {} points (the "
-                         "page keeps at most {} objects and {} points); nothing was opened",
-                         art, segments, kMaxSceneArt, kMaxSceneSegments));
-  }
+  if (art <= kMaxSceneArt && segments <= kMaxSceneSegments) return {};
+  return fmt::format(
+      "the drawing is too large for the page: {} objects and {} points (the page keeps at most "
+      "{} objects and {} points); nothing was opened",
+      art, segments, kMaxSceneArt, kMaxSceneSegments);
 }
 
 void LiveSession::setSeed(uint32_t seed) {
@@ -324,7 +324,8 @@ std::string LiveSession::jsonText() const { return host::io::dumpJsonText(docume
 
 std::string LiveSession::picturePng(uint32_t slot, uint32_t generation, double scale) const {
   const host::Art* art = document().find(host::ArtStore::handleFor(slot, generation));
-  if (art == nullptr) throw RequestError(404, fmt::format("there is no art {}/{}", slot, generation));
+  if (art == nullptr)
+    throw RequestError(404, fmt::format("there is no art {}/{}", slot, generation));
   const std::array<AIReal, 4> area = pictureArea(document(), *art);
   if (!(scale > 0) || !std::isfinite(scale)) throw RequestError(400, "the scale must be above 0");
   if (!(area[2] > 0 && area[3] > 0)) throw RequestError(404, "that art covers nothing");

@@ -70,6 +70,10 @@ class LiveSession {
   // Picks entry `index` of the About menu (as listed in state()).
   void pickAbout(std::size_t index);
 
+  // Why the page cannot keep `drawing` (more than kMaxSceneArt objects or kMaxSceneSegments
+  // points); "" when it can.
+  static std::string tooLargeForThePage(const host::Document& drawing);
+
   std::string svgText() const;
   std::string pngBytes() const;
   std::string jsonText() const;
@@ -84,8 +88,7 @@ class LiveSession {
   host::Document& document() const { return host().document(); }
   AIRealPoint toDocument(AIRealPoint svg) const;
   void refuseDuringDrag(const char* what) const;
-  // A drawing the page could not keep (kMaxSceneArt, kMaxSceneSegments) is refused.
-  static void refuseLargerThanThePageKeeps(const host::Document& drawing);
+
   nlohmann::json takeAlerts();
   nlohmann::json currentToolNumber() const;
 

@@ -168,12 +168,11 @@ void PageServer::addRoutes() {
         response.set_content(session_.answer(request.method == "GET"), kAnswerType);
         // How long the host took, the modules' part and the answer's, for the page's latency
         // figures.
-        response.set_header(
-            "Server-Timing",
-            fmt::format("host;dur={:.2f}, action;dur={:.2f}, answer;dur={:.2f}",
-                        Milliseconds(Clock::now() - started).count(),
-                        Milliseconds(acted - started).count(),
-                        Milliseconds(Clock::now() - acted).count()));
+        response.set_header("Server-Timing",
+                            fmt::format("host;dur={:.2f}, action;dur={:.2f}, answer;dur={:.2f}",
+                                        Milliseconds(Clock::now() - started).count(),
+                                        Milliseconds(acted - started).count(),
+                                        Milliseconds(Clock::now() - acted).count()));
       } catch (const RequestError& error) {
         answerError(response, error.status, error.what());
       } catch (const std::bad_alloc&) {
@@ -205,24 +204,23 @@ void PageServer::addRoutes() {
   server_.Get("/api/document.svg", download("drawing.svg", kSvgType, &LiveSession::svgText));
   server_.Get("/api/document.png", download("drawing.png", "image/png", &LiveSession::pngBytes));
   server_.Get("/api/document.json", download("drawing.json", kJsonType, &LiveSession::jsonText));
-  server_.Get(R"(/api/picture/(\d+)/(\d+)\.png)",
-              [this](const httplib::Request& request, httplib::Response& response) {
-                const std::lock_guard<std::mutex> hold(lock_);
-                try {
-                  const double scale =
-                      request.has_param("scale") ? std::atof(request.get_param_value("scale").c_str()) : 1;
-                  response.set_content(
-                      session_.picturePng(static_cast<uint32_t>(std::stoul(request.matches[1])),
-                                          static_cast<uint32_t>(std::stoul(request.matches[2])),
-                                          scale),
-                      "image/png");
-                  response.set_header("Cache-Control", "no-store");
-                } catch (const RequestError& error) {
-                  answerError(response, error.status, error.what());
-                } catch (const std::out_of_range&) {
-                  answerError(response, 404, "there is no such art");
-                }
-              });
+  server_.Get(R"(/api/picture/(\d+)/(\d+)\.png)", [this](const httplib::Request& request,
+                                                         httplib::Response& response) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    try {
+      const double scale =
+          request.has_param("scale") ? std::atof(request.get_param_value("scale").c_str()) : 1;
+      response.set_content(
+          session_.picturePng(static_cast<uint32_t>(std::stoul(request.matches[1])),
+                              static_cast<uint32_t>(std::stoul(request.matches[2])), scale),
+          "image/png");
+      response.set_header("Cache-Control", "no-store");
+    } catch (const RequestError& error) {
+      answerError(response, error.status, error.what());
+    } catch (const std::out_of_range&) {
+      answerError(response, 404, "there is no such art");
+    }
+  });
   server_.Get(R"(/api/tools/(\d+)/icon\.png)",
               [this](const httplib::Request& request, httplib::Response& response) {
                 const std::lock_guard<std::mutex> hold(lock_);

@@ -114,16 +114,18 @@ json selectionJson(const host::Document& document, std::size_t maxAnchors) {
   json anchors = json::array();
   visitSelection(
       document, maxAnchors,
-      [&](AIReal x, AIReal y, AIReal w, AIReal h) { outlines.push_back({x, y, w, h}); },
-      [&](AIReal x, AIReal y, bool on) { anchors.push_back({x, y, on}); });
+      [&](AIReal x, AIReal y, AIReal w, AIReal h) {
+        outlines.push_back({x, y, w, h});
+      },
+      [&](AIReal x, AIReal y, bool on) {
+        anchors.push_back({x, y, on});
+      });
   return {{"outlines", std::move(outlines)}, {"anchors", std::move(anchors)}};
 }
 
 std::size_t selectionHash(const host::Document& document, std::size_t maxAnchors) {
   std::size_t hash = 0xcbf29ce484222325ull;
-  const auto mix = [&hash](float v) {
-    hash = (hash ^ std::hash<float>{}(v)) * 0x100000001b3ull;
-  };
+  const auto mix = [&hash](float v) { hash = (hash ^ std::hash<float>{}(v)) * 0x100000001b3ull; };
   visitSelection(
       document, maxAnchors,
       [&](AIReal x, AIReal y, AIReal w, AIReal h) {

@@ -2,11 +2,11 @@
 // own copy of the document. An item is a group (its children are items of their own), a path
 // (a compound path with all its subpaths), an envelope as the drawing operations of its warped
 // member, or a picture: art the page cannot draw itself (pass-through elements, gradient and
-// pattern paint), which the page fetches as the host's own drawing of it (pictureArea). A full scene holds every
-// item; a change set holds only the items the document noted as changed since the last stream
-// that differ from what the page was last sent of them, and the slots whose art went away. The layout is written out in docs/serve.md and read by
-// app/serve/page/wire.js. Reads the document and takes its list of changed art; writes
-// nothing else.
+// pattern paint), which the page fetches as the host's own drawing of it (pictureArea). A full
+// scene holds every item; a change set holds only the items the document noted as changed since the
+// last stream that differ from what the page was last sent of them, and the slots whose art went
+// away. The layout is written out in docs/serve.md and read by app/serve/page/wire.js. Reads the
+// document and takes its list of changed art; writes nothing else.
 #pragma once
 
 #include <array>

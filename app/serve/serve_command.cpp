@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/host_session.h"
 #include "io/import.h"
+#include "live_session.h"
 #include "page_server.h"
 
 namespace qv::app {
@@ -29,6 +30,11 @@ int runServeCommand(const std::filesystem::path& pluginsFolder, const ServeOptio
     }
     if (!opened.ok()) {
       fmt::print(stderr, "qvhost: {}\n", opened.error);
+      return 1;
+    }
+    if (const std::string refused = LiveSession::tooLargeForThePage(*opened.document);
+        !refused.empty()) {
+      fmt::print(stderr, "qvhost: {}: {}\n", options.open.string(), refused);
       return 1;
     }
     session.host->setDocument(std::move(opened.document));

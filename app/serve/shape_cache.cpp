@@ -74,9 +74,8 @@ std::optional<ShapeInstance> ShapeCache::find(const ShapeGeometry& shape,
     const double d = (td * sa - tc * sb) / det;
     const double e = t0.x - a * s0.x - c * s0.y;
     const double f = t0.y - b * s0.x - d * s0.y;
-    if (translationOnly &&
-        (std::fabs(a - 1) > 1e-6 || std::fabs(d - 1) > 1e-6 || std::fabs(b) > 1e-6 ||
-         std::fabs(c) > 1e-6)) {
+    if (translationOnly && (std::fabs(a - 1) > 1e-6 || std::fabs(d - 1) > 1e-6 ||
+                            std::fabs(b) > 1e-6 || std::fabs(c) > 1e-6)) {
       continue;
     }
     const double size = std::hypot(t1.x - t0.x, t1.y - t0.y) + 1;

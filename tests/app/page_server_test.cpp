@@ -227,7 +227,8 @@ TEST_F(PageServerTest, AnswersCarryWhatChangedUnderConsecutiveVersions) {
 }
 
 TEST_F(PageServerTest, ArtThePageCannotDrawComesAsTheHostsPicture) {
-  const std::string gradient = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+  const std::string gradient =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
   <linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
   <rect x="10" y="20" width="40" height="30" fill="url(#g)"/></svg>)svg";
   ASSERT_EQ(post("/api/open", gradient, "image/svg+xml").status, 200);
@@ -245,15 +246,17 @@ TEST_F(PageServerTest, ArtThePageCannotDrawComesAsTheHostsPicture) {
   ASSERT_EQ(png->status, 200) << png->body;
   ASSERT_EQ(png->body.substr(1, 3), "PNG");
   const auto be32 = [&](std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(png->body[i])); };
+    const auto byte = [&](std::size_t i) {
+      return static_cast<uint32_t>(static_cast<uint8_t>(png->body[i]));
+    };
     return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
   };
   EXPECT_EQ(be32(16), 88u) << "twice the area's width in pixels";
   EXPECT_EQ(be32(20), 68u);
-  for (const std::string& wrong : std::vector<std::string>{
-           "/api/picture/" + std::to_string(picture.slot) + "/" +
-            std::to_string(picture.generation + 1) + ".png",
-        "/api/picture/99999999999999999999/0.png", path + "?scale=-1"}) {
+  for (const std::string& wrong :
+       std::vector<std::string>{"/api/picture/" + std::to_string(picture.slot) + "/" +
+                                    std::to_string(picture.generation + 1) + ".png",
+                                "/api/picture/99999999999999999999/0.png", path + "?scale=-1"}) {
     const httplib::Result refused = client_->Get(wrong.c_str());
     ASSERT_TRUE(refused) << wrong;
     EXPECT_GE(refused->status, 400) << wrong;
@@ -263,7 +266,8 @@ TEST_F(PageServerTest, ArtThePageCannotDrawComesAsTheHostsPicture) {
 
 TEST_F(PageServerTest, ADrawingTooLargeForThePageIsRefusedAndTheOldOneStays) {
   const json before = document();
-  std::string huge = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0)";
+  std::string huge =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0)";
   for (std::size_t i = 0; i < kMaxSceneSegments / 2 + 1; ++i) huge += " L1 1 L2 0";
   huge += R"("/></svg>)";
   const Answer refused = post("/api/open", huge, "image/svg+xml");

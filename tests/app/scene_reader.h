@@ -22,13 +22,13 @@ struct SceneRecord {
   bool hidden = false;
   uint8_t blend = 0;
   float opacity = 1;
-  uint8_t paint = 0;  // paths: 1 fill, 2 stroke, 4 even-odd, 8 instance, 16 kept
-  uint32_t sourceSlot = 0;                          // instances: the kept shape's slot
-  std::array<float, 6> matrix{};                    // instances
-  std::vector<uint8_t> commands;                    // paths
-  std::vector<float> coordinates;                   // paths, SVG units
-  std::vector<app::DrawingOp> ops;                  // drawings
-  std::array<float, 4> area{};                      // pictures: x, y, width, height
+  uint8_t paint = 0;                // paths: 1 fill, 2 stroke, 4 even-odd, 8 instance, 16 kept
+  uint32_t sourceSlot = 0;          // instances: the kept shape's slot
+  std::array<float, 6> matrix{};    // instances
+  std::vector<uint8_t> commands;    // paths
+  std::vector<float> coordinates;   // paths, SVG units
+  std::vector<app::DrawingOp> ops;  // drawings
+  std::array<float, 4> area{};      // pictures: x, y, width, height
 };
 
 struct SceneRead {

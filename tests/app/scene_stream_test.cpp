@@ -110,8 +110,10 @@ TEST_F(SceneStreamTest, AChangeSetHoldsOnlyWhatChanged) {
   };
   const Case cases[] = {
       {"nothing", [] {}, {}, {}},
-      {"a path's colour", [&] { doc_.edit(kept).style.fill.color = host::grayColor(0.5f); },
-       {&kept}, {}},
+      {"a path's colour",
+       [&] { doc_.edit(kept).style.fill.color = host::grayColor(0.5f); },
+       {&kept},
+       {}},
       {"a path inside a group", [&] { doc_.edit(inner).opacity = 0.25f; }, {&inner}, {}},
       {"a subpath of a compound path: the compound path, the subpath's own slot cleared",
        [&] { doc_.edit(*compound.children.front()).closed = false; },

@@ -5,8 +5,8 @@
 
 #include <array>
 #include <filesystem>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/io_result.h"
