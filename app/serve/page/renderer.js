@@ -285,8 +285,13 @@ export class Renderer {
     ctx.fillStyle = PASTEBOARD;
     ctx.fillRect(0, 0, width, height);
     this.setView(ctx);
+    // The artboard, with its edge drawn beneath the art.
+    ctx.shadowColor = "rgba(0, 0, 0, 0.35)";
+    ctx.shadowBlur = 6;
     ctx.fillStyle = ARTBOARD;
     ctx.fillRect(0, 0, this.view.docWidth, this.view.docHeight);
+    ctx.shadowColor = "transparent";
+    ctx.shadowBlur = 0;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
   }
 
