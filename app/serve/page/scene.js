@@ -74,7 +74,6 @@ export class Scene {
     /** @type {Map<number, { generation: number, shape: import("./wire.js").Shape }>} */
     this.kept = new Map();
     /** @type {SceneNode[] | null} */ this.order = null; // top-level items in paint order
-    this.revision = 0; // counts changes
     // Set while a change is being applied and left set when it could not be: the scene is then
     // not fit to draw until the whole scene replaces it.
     this.broken = false;
@@ -160,7 +159,6 @@ export class Scene {
     };
     for (const item of changes.items) link(item);
     this.order = null;
-    ++this.revision;
     this.broken = false;
     return touched;
   }
@@ -285,7 +283,7 @@ function geometryBox(shape) {
 }
 
 /** The box of a shape's points (an instance's: its source's under its matrix), with room for its stroke. @param {import("./wire.js").Shape} shape */
-export function shapeBox(shape) {
+function shapeBox(shape) {
   if (shape.box) return shape.box;
   let points = shape.source ? geometryBox(shape.source) : geometryBox(shape);
   if (points && shape.source && shape.instance) {
