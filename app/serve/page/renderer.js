@@ -140,7 +140,8 @@ export class Renderer {
     this.pictureRequests = 0;
     /** @type {OffscreenCanvas[]} */ this.scratch = []; // one per depth of isolation
     this.gesture = 0; // the gesture under way, 0 for none
-    /** @type {Set<SceneNode>} */ this.active = new Set(); // changed by the gesture
+    this.nextGesture = 1;
+    this.changedInGesture = false; // whether the gesture has changed any art yet
     this.below = this.emptyCache();
     this.above = this.emptyCache();
     this.nextTag = 1;
@@ -173,14 +174,13 @@ export class Renderer {
 
   /** A drag starts: from now on, art it changes is drawn live and the rest from the caches. */
   beginGesture() {
-    this.gesture++;
-    this.active.clear();
+    this.gesture = this.nextGesture++;
+    this.changedInGesture = false;
     this.dropCaches();
   }
 
   endGesture() {
     this.gesture = 0;
-    this.active.clear();
     this.dropCaches();
   }
 
@@ -195,8 +195,9 @@ export class Renderer {
     for (const node of touched) {
       if (node.cacheTag === this.below.tag) this.below = this.emptyCache();
       if (node.cacheTag === this.above.tag) this.above = this.emptyCache();
-      this.active.add(node);
+      node.changedIn = this.gesture;
     }
+    if (touched.size > 0) this.changedInGesture = true;
   }
 
   // ---- frames --------------------------------------------------------------------------------
@@ -212,14 +213,14 @@ export class Renderer {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = "source-over";
-    if (!this.gesture || this.active.size === 0) {
+    if (!this.gesture || !this.changedInGesture) {
       this.background(ctx);
       this.drawRange(ctx, order, 0, order.length);
     } else {
       let lo = order.length;
       let hi = -1;
       for (let i = 0; i < order.length; ++i) {
-        if (this.active.has(order[i])) {
+        if (order[i].changedIn === this.gesture) {
           if (i < lo) lo = i;
           hi = i;
         }

@@ -25,8 +25,10 @@ export class SceneNode {
     /** @type {SceneNode | null} */ this.last = null;
     /** @type {Box | null} */ this.box = null; // what it covers, with strokes; null: not known yet
     this.linked = false;
-    // Set by the renderer: which of its cached layers holds this item.
+    // Set by the renderer: which of its cached layers holds this item, and the last gesture
+    // that changed it.
     this.cacheTag = 0;
+    this.changedIn = 0;
   }
   get slot() {
     return this.item.slot;
@@ -300,16 +302,18 @@ function shapeBox(shape) {
     shape.box = { minX: 0, minY: 0, maxX: 0, maxY: 0 };
     return shape.box;
   }
-  let { minX, minY, maxX, maxY } = points;
-  if (shape.stroke) {
-    const half = Math.max(shape.width, 0) / 2;
-    const margin = shape.join === "miter" ? half * Math.max(1, shape.miterLimit) : half * 1.5;
-    minX -= margin;
-    minY -= margin;
-    maxX += margin;
-    maxY += margin;
+  if (!shape.stroke) {
+    shape.box = points;
+    return points;
   }
-  shape.box = { minX, minY, maxX, maxY };
+  const half = Math.max(shape.width, 0) / 2;
+  const margin = shape.join === "miter" ? half * Math.max(1, shape.miterLimit) : half * 1.5;
+  shape.box = {
+    minX: points.minX - margin,
+    minY: points.minY - margin,
+    maxX: points.maxX + margin,
+    maxY: points.maxY + margin,
+  };
   return shape.box;
 }
 

@@ -111,16 +111,19 @@ class Reader {
 // CSS colours by their bytes, made once: a drag event's copies mostly share a few.
 /** @type {Map<number, string>} */
 const colours = new Map();
-/** @param {Uint8Array} c */
-function css(c) {
-  const key = (c[0] << 16) | (c[1] << 8) | c[2];
+/** @param {number} rgba the four bytes as one little-endian word */
+function css(rgba) {
+  const key = rgba & 0xffffff;
   let text = colours.get(key);
   if (text === undefined) {
-    text = `rgb(${c[0]},${c[1]},${c[2]})`;
+    text = `rgb(${key & 255},${(key >> 8) & 255},${(key >> 16) & 255})`;
     if (colours.size < 65536) colours.set(key, text);
   }
   return text;
 }
+
+/** @type {number[]} */
+const NO_DASHES = [];
 
 /** @param {Reader} r @returns {Shape} */
 function readShape(r) {
@@ -128,12 +131,13 @@ function readShape(r) {
   const cap = CAPS[r.u8()] ?? "butt";
   const join = JOINS[r.u8()] ?? "miter";
   r.u8();
-  const fill = r.bytes(4);
-  const stroke = r.bytes(4);
+  const fill = r.u32();
+  const stroke = r.u32();
   const width = r.f32();
   const miterLimit = r.f32();
   const dashOffset = r.f32();
-  const dashes = Array.from(r.floats(r.u32()));
+  const dashCount = r.u32();
+  const dashes = dashCount > 0 ? Array.from(r.floats(dashCount)) : NO_DASHES;
   let commands = new Uint8Array(0);
   let coords = new Float32Array(0);
   let instance = null;
