@@ -210,10 +210,12 @@ void PageServer::addRoutes() {
     try {
       const double scale =
           request.has_param("scale") ? std::atof(request.get_param_value("scale").c_str()) : 1;
-      response.set_content(
-          session_.picturePng(static_cast<uint32_t>(std::stoul(request.matches[1])),
-                              static_cast<uint32_t>(std::stoul(request.matches[2])), scale),
-          "image/png");
+      const auto id = [&request](std::size_t at) {
+        const unsigned long long value = std::stoull(request.matches[at]);
+        if (value > std::numeric_limits<uint32_t>::max()) throw std::out_of_range("art id");
+        return static_cast<uint32_t>(value);
+      };
+      response.set_content(session_.picturePng(id(1), id(2), scale), "image/png");
       response.set_header("Cache-Control", "no-store");
     } catch (const RequestError& error) {
       answerError(response, error.status, error.what());

@@ -253,10 +253,13 @@ TEST_F(PageServerTest, ArtThePageCannotDrawComesAsTheHostsPicture) {
   };
   EXPECT_EQ(be32(16), 88u) << "twice the area's width in pixels";
   EXPECT_EQ(be32(20), 68u);
-  for (const std::string& wrong :
-       std::vector<std::string>{"/api/picture/" + std::to_string(picture.slot) + "/" +
-                                    std::to_string(picture.generation + 1) + ".png",
-                                "/api/picture/99999999999999999999/0.png", path + "?scale=-1"}) {
+  for (const std::string& wrong : std::vector<std::string>{
+           "/api/picture/" + std::to_string(picture.slot) + "/" +
+               std::to_string(picture.generation + 1) + ".png",
+           "/api/picture/99999999999999999999/0.png",
+           "/api/picture/" + std::to_string(picture.slot + (uint64_t{1} << 32)) + "/" +
+               std::to_string(picture.generation) + ".png",
+           path + "?scale=-1", path + "?scale=nan"}) {
     const httplib::Result refused = client_->Get(wrong.c_str());
     ASSERT_TRUE(refused) << wrong;
     EXPECT_GE(refused->status, 400) << wrong;
