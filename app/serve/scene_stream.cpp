@@ -340,10 +340,14 @@ std::string SceneStream::full(host::Document& document) {
     for (const Art* art : layer.art) forEachItem(*art, emit);
   }
   out.fill(count, items);
+  rememberLayers(document);
+  return buffer;
+}
+
+void SceneStream::rememberLayers(const Document& document) {
   sentLayers_.clear();
   for (const host::Layer& layer : document.layers()) sentLayers_.push_back(layer.handle);
   layerRevision_ = document.layerRevision();
-  return buffer;
 }
 
 std::string SceneStream::changes(host::Document& document, bool& isFull) {
@@ -364,9 +368,7 @@ std::string SceneStream::changes(host::Document& document, bool& isFull) {
         newLayers.push_back(&layer);
       }
     }
-    sentLayers_.clear();
-    for (const host::Layer& layer : document.layers()) sentLayers_.push_back(layer.handle);
-    layerRevision_ = document.layerRevision();
+    rememberLayers(document);
   } else {
     out.u32(kLayersUnchanged);
   }

@@ -45,6 +45,8 @@ class SceneStream {
   std::string changes(host::Document& document, bool& isFull);
 
  private:
+  // The layers the page now holds.
+  void rememberLayers(const host::Document& document);
   // Writes `art`'s item unless the page holds it as it is (`always`: whatever it holds);
   // whether it wrote it.
   bool writeItem(const host::Document& document, const host::Art& art, bool always,

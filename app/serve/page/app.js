@@ -39,7 +39,7 @@ function applyAnswer(header, changes) {
   if ("document" in header) {
     view.docWidth = state.document.width;
     view.docHeight = state.document.height;
-    showStatus(state, scene.size);
+    showStatus(state);
   }
   if ("selection" in header) overlay.setSelection(state.selection);
   if ("tools" in header || "tool" in header) showToolbox(state, tool, chooseTool);
@@ -286,7 +286,6 @@ const qv = {
   renderer,
   api,
   fit,
-  zoomAt: zoomCentre,
   /**
    * Draws the artboard with the page's renderer and with the host's PNG export, and counts the
    * pixels whose colours differ by more than `tolerance` (0-255) in any channel.

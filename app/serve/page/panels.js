@@ -31,16 +31,15 @@ export function alertBox(alert) {
   $("alerts").append(box);
 }
 
-/** The menu bar's state: undo and redo, the seed, the status line. @param {State} state @param {number} items */
-export function showStatus(state, items) {
+/** The menu bar's state: undo and redo, the seed, the status line. @param {State} state */
+export function showStatus(state) {
   const doc = state.document;
   /** @type {HTMLButtonElement} */ ($("undo")).disabled = doc.undo === 0 || doc.dragging;
   /** @type {HTMLButtonElement} */ ($("redo")).disabled = doc.redo === 0 || doc.dragging;
   const seed = /** @type {HTMLInputElement} */ ($("seed"));
   if (document.activeElement !== seed) seed.value = String(state.seed);
   $("status-text").textContent =
-    `${doc.objects} objects · ${doc.width} × ${doc.height} pt · undo ${doc.undo} · redo ${doc.redo}` +
-    (items !== doc.objects ? ` · ${items} drawn` : "");
+    `${doc.objects} objects · ${doc.width} × ${doc.height} pt · undo ${doc.undo} · redo ${doc.redo}`;
 }
 
 /**

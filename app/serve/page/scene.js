@@ -318,7 +318,7 @@ function shapeBox(shape) {
 }
 
 /** Whether a shape draws anything. @param {import("./wire.js").Shape} shape */
-export const hasPoints = (shape) => (shape.source ?? shape).coords.length > 0;
+const hasPoints = (shape) => (shape.source ?? shape).coords.length > 0;
 
 /** What a node draws covers, children included; null for nothing. @param {SceneNode} node @returns {Box | null} */
 export function boxOf(node) {
