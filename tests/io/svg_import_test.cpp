@@ -318,13 +318,10 @@ TEST(SvgImport, WhatTheDocumentDoesNotModelIsPassedThrough) {
   EXPECT_GT(text.rect.top, 75);
   EXPECT_LT(text.rect.bottom, 85);
 
-  const Art* photo = findArt(document, "photo");
-  EXPECT_EQ(photo->type, kPlacedArt);
-  expectBounds(document, *photo, {10, 70, 30, 60});
-  EXPECT_NE(
-      photo->extras.get().element.str().find(dataFile("svg/structure/pictures/photo.png").string()),
-      std::string::npos)
-      << photo->extras.get().element;
+  // An image in another file (there is one beside the drawing) is never read: left out,
+  // with a warning that names it; an image from a data: URI is kept.
+  EXPECT_EQ(findArt(document, "photo"), nullptr);
+  EXPECT_TRUE(mentions(result.warnings, "<image id=\"photo\">", "\"pictures/photo.png\" left out"));
   EXPECT_EQ(findArt(document, "inline")->type, kRasterArt);
 
   const Art* clipped = findArt(document, "clipped");

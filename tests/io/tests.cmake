@@ -4,6 +4,8 @@ target_sources(qv_tests PRIVATE
   io/io_test_support.cpp
   io/sanitizer_suppressions.cpp
   io/path_data_test.cpp
+  io/render_policy_test.cpp
+  io/renderer_process_test.cpp
   io/svg_values_test.cpp
   io/svg_import_test.cpp
   io/svg_export_test.cpp

@@ -1,39 +1,34 @@
-// The ink extent librsvg reports for the whole standalone fragment (its logical extent when
-// there is no ink, as for an image whose file is missing).
+// The ink extent the renderer reports for the whole standalone fragment (its logical extent
+// when there is no ink, as for an image without data).
 #include "io/png/element_bounds.h"
 
 #include <cmath>
 #include <limits>
 
-#include "io/png/rsvg_document.h"
+#include "io/render/renderer_process.h"
 #include "io/svg/fragment_svg.h"
 
 namespace qv::host::io {
 
-Bounds measureFragment(std::string_view fragment, AIReal width, AIReal height) {
-  Bounds bounds;
-  const auto svg = standaloneSvg(fragment, width, height);
-  if (!svg) return bounds;
-  std::string error;
-  const RsvgDocument document = loadRsvg(*svg, error);
-  if (!document) return bounds;
-  const RsvgRectangle viewport{0, 0, width, height};
-  RsvgRectangle ink{}, logical{};
-  GError* failure = nullptr;
-  if (!rsvg_handle_get_geometry_for_layer(document.get(), nullptr, &viewport, &ink, &logical,
-                                          &failure)) {
-    if (failure != nullptr) g_error_free(failure);
-    return bounds;
+MeasuredFragment measureFragment(std::string_view fragment, AIReal width, AIReal height) {
+  MeasuredFragment measured;
+  auto svg = standaloneSvg(fragment, width, height);
+  if (!svg) return measured;
+  const RenderReply reply = askRenderer({RenderKind::Ink, width, height, false, std::move(*svg)});
+  if (!reply.ok) {
+    measured.failure = reply.payload;
+    return measured;
   }
-  const RsvgRectangle& r = ink.width > 0 || ink.height > 0 ? ink : logical;
+  const auto r = decodeExtent(reply.payload);
   const double largest = std::numeric_limits<AIReal>::max();
-  if ((r.width <= 0 && r.height <= 0) || !(std::fabs(r.x) + r.width < largest) ||
-      !(std::fabs(r.y) + r.height < largest)) {
-    return bounds;
+  if (!r || ((*r)[2] <= 0 && (*r)[3] <= 0) || !(std::fabs((*r)[0]) + (*r)[2] < largest) ||
+      !(std::fabs((*r)[1]) + (*r)[3] < largest)) {
+    return measured;
   }
-  bounds.add(AIRealPoint{static_cast<AIReal>(r.x), static_cast<AIReal>(r.y)});
-  bounds.add(AIRealPoint{static_cast<AIReal>(r.x + r.width), static_cast<AIReal>(r.y + r.height)});
-  return bounds;
+  const auto [x, y, w, h] = *r;
+  measured.bounds.add(AIRealPoint{static_cast<AIReal>(x), static_cast<AIReal>(y)});
+  measured.bounds.add(AIRealPoint{static_cast<AIReal>(x + w), static_cast<AIReal>(y + h)});
+  return measured;
 }
 
 }  // namespace qv::host::io

@@ -1,6 +1,7 @@
-// Documents into PNG images: the exported SVG drawn by librsvg through cairo, so that what the
-// PNG shows is what a browser shows of the SVG (pass-through art, all sixteen blending
-// modes). Reads the document; writes only the target file, whole or not at all.
+// Documents into PNG images: the exported SVG drawn by librsvg through cairo in the renderer
+// process, so that what the PNG shows is what a browser shows of the SVG (pass-through art,
+// all sixteen blending modes) and a renderer that fails costs an error, not the host. Reads
+// the document; writes only the target file, whole or not at all.
 #pragma once
 
 #include <array>

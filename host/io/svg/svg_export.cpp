@@ -203,12 +203,16 @@ class Exporter {
                   const AIColor& color, const std::string& server) {
     if (!server.empty()) {
       ParsedFragment fragment;
-      if (parseFragment(server, fragment)) {
+      const bool read = parseFragment(server, fragment);
+      for (const std::string& change : fragment.leftOut)
+        warn(art, property + (" paint: " + change));
+      if (read && fragment.main) {
         const std::string id = definitions_->placePaint(fragment);
         node.append_attribute(property) = ("url(#" + id + ")").c_str();
         return;
       }
-      warn(art, std::string(property) + " paint's SVG cannot be read; its colour is used");
+      if (!read)
+        warn(art, std::string(property) + " paint's SVG cannot be read; its colour is used");
     }
     if (!painted || color.kind == kNoneColor) {
       node.append_attribute(property) = "none";
@@ -290,8 +294,11 @@ class Exporter {
 
   void writePassThrough(const Art& art, pugi::xml_node parent, const EnvelopeGeometry* envelope) {
     ParsedFragment fragment;
-    if (!parseFragment(art.extras.get().element, fragment))
+    const AIRealMatrix& matrix = art.extras.get().matrix;
+    if (!parseFragment(art.extras.get().element, fragment, largerScale(matrix)))
       return warn(art, "its SVG cannot be read; left out");
+    for (const std::string& change : fragment.leftOut) warn(art, change);
+    if (!fragment.main) return;
     if (envelope != nullptr) warn(art, "is pass-through art inside an envelope; drawn unwarped");
     definitions_->placeDefinitions(fragment);
     pugi::xml_node main = parent.append_copy(fragment.main);
@@ -299,14 +306,14 @@ class Exporter {
     if (!art.id.empty() && writtenIds_.insert(art.id).second) {
       main.prepend_attribute("id") = art.id.c_str();
     }
-    if (!isIdentity(art.extras.get().matrix)) {
+    if (!isIdentity(matrix)) {
       // The host's matrix works in document coordinates; in the file it is flipped.
       const AIRealMatrix flip{1, 0, 0, -1, 0, document_.height()};
-      const std::string matrix = formatMatrix(concat(concat(flip, art.extras.get().matrix), flip));
+      const std::string flipped = formatMatrix(concat(concat(flip, matrix), flip));
       pugi::xml_attribute transform = main.attribute("transform");
       if (!transform) transform = main.append_attribute("transform");
       const std::string existing = transform.value();
-      transform = (existing.empty() ? matrix : matrix + " " + existing).c_str();
+      transform = (existing.empty() ? flipped : flipped + " " + existing).c_str();
     }
     writeCommon(art, main);
   }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "io/number_format.h"
+#include "io/svg/render_policy.h"
 #include "io/svg/svg_transform.h"
 #include "io/svg/xml_text.h"
 
@@ -22,13 +23,6 @@ std::string_view prefixOf(std::string_view name) {
 // Prefixes a fragment may use without declaring them (the writers declare xlink).
 bool knownPrefix(std::string_view prefix) {
   return prefix.empty() || prefix == "xml" || prefix == "xmlns" || prefix == "xlink";
-}
-
-bool isRelativeFile(std::string_view href) {
-  if (href.empty() || href.front() == '#' || href.front() == '/') return false;
-  const auto colon = href.find(':');
-  const auto slash = href.find('/');
-  return colon == std::string_view::npos || (slash != std::string_view::npos && slash < colon);
 }
 
 template <typename Visit>
@@ -65,7 +59,17 @@ class FragmentBuilder {
   pugi::xml_node addRoot(const pugi::xml_node& original, const ComputedStyle& style,
                          pugi::xml_node parent = {}) {
     pugi::xml_node copy = (parent ? parent : xml_.root()).append_copy(original);
-    Properties values = style.inherited;
+    Properties values;
+    for (const auto& [name, value] : style.inherited) {
+      // Each pass-through element carries what it inherits: a huge value would be copied
+      // into every one of them.
+      if (value.size() > kMaxCopiedValue && !style.own.contains(name)) {
+        source_.warn(original, "inherits a " + name + " of " + std::to_string(value.size()) +
+                                   " bytes, too long to copy into each element; left out");
+        continue;
+      }
+      values[name] = value;
+    }
     for (const auto& [name, value] : style.own) values[name] = value;
     bakeAttributes(original, copy, std::move(values));
     bakeChildren(original, copy);
@@ -155,14 +159,15 @@ class FragmentBuilder {
       values.erase(it);
     }
     if (!values.empty()) copy.append_attribute("style") = formatDeclarations(values).c_str();
-    if (localName(original) == "image" && !source_.folder().empty()) {
-      for (const char* name : {"href", "xlink:href"}) {
-        pugi::xml_attribute href = copy.attribute(name);
-        if (href && isRelativeFile(href.value())) {
-          href = (source_.folder() / href.value()).lexically_normal().c_str();
-        }
-      }
-    }
+  }
+
+  // The fragment's text after the render policy, which warns at `element` of what it leaves
+  // out; nothing when it leaves out the fragment's drawn element itself.
+  std::optional<std::string> policedText(const pugi::xml_node& element) {
+    const RenderPolicyReport report = applyRenderPolicy(xml_);
+    for (const std::string& change : report.changes) source_.warn(element, change);
+    if (report.firstLeftOut) return std::nullopt;
+    return text();
   }
 
  private:
@@ -190,6 +195,8 @@ class FragmentBuilder {
   }
 
   static constexpr int kMaxFragmentDepth = 256;
+  // The longest inherited value written into a pass-through element.
+  static constexpr std::size_t kMaxCopiedValue = 4096;
 
   const SvgSource& source_;
   pugi::xml_document xml_;
@@ -268,7 +275,7 @@ std::string passThroughFragment(const SvgSource& source, const pugi::xml_node& e
     a = next;
   }
   builder.addDefinitions(element);
-  return builder.text();
+  return builder.policedText(element).value_or("");
 }
 
 std::optional<std::string> paintServerFragment(const SvgSource& source,
@@ -395,25 +402,33 @@ std::optional<std::string> paintServerFragment(const SvgSource& source,
   }
   builder.declarePrefixes(server, copy);
   builder.addDefinitions(server);
-  return builder.text();
+  return builder.policedText(server);
 }
 
-bool parseFragment(std::string_view text, ParsedFragment& fragment) {
+bool parseFragment(std::string_view text, ParsedFragment& fragment, double outerScale) {
   if (!fragment.xml.load_buffer(text.data(), text.size(),
                                 pugi::parse_default | pugi::parse_fragment)) {
     return false;
   }
   fragment.main = {};
   fragment.definitions.clear();
-  for (const pugi::xml_node& node : fragment.xml.children()) {
-    if (node.type() != pugi::node_element) continue;
-    if (!fragment.main) {
-      fragment.main = node;
-    } else {
-      fragment.definitions.push_back(node);
+  fragment.leftOut.clear();
+  const auto elements = [&fragment] {
+    std::vector<pugi::xml_node> found;
+    for (const pugi::xml_node& node : fragment.xml.children()) {
+      if (node.type() == pugi::node_element) found.push_back(node);
     }
+    return found;
+  };
+  if (elements().empty()) return false;
+  RenderPolicyReport report = applyRenderPolicy(fragment.xml, outerScale);
+  fragment.leftOut = std::move(report.changes);
+  fragment.definitions = elements();
+  if (!report.firstLeftOut && !fragment.definitions.empty()) {
+    fragment.main = fragment.definitions.front();
+    fragment.definitions.erase(fragment.definitions.begin());
   }
-  return static_cast<bool>(fragment.main);
+  return true;
 }
 
 }  // namespace qv::host::io

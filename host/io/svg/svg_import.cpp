@@ -92,8 +92,7 @@ class Converter {
   Document& document_;
 };
 
-ImportResult import(std::string text, const std::string& label, FragmentMeasure measure,
-                    const std::filesystem::path& folder) {
+ImportResult import(std::string text, const std::string& label, FragmentMeasure measure) {
   ImportResult result;
   if (!expandInternalEntities(text)) {
     result.warnings.push_back(label +
@@ -118,7 +117,7 @@ ImportResult import(std::string text, const std::string& label, FragmentMeasure 
   pugi::xml_document xml;
   const pugi::xml_parse_result parsed = xml.load_buffer(
       text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata, encoding);
-  const SvgSource source(xml, text, label, folder, result.warnings);
+  const SvgSource source(xml, text, label, result.warnings);
   if (!parsed) {
     result.error = label + ":" + std::to_string(source.lineAt(parsed.offset)) +
                    ": malformed XML: " + parsed.description();
@@ -144,12 +143,11 @@ ImportResult readSvgFile(const std::filesystem::path& file, FragmentMeasure meas
     result.error = std::move(error);
     return result;
   }
-  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
-  return import(std::move(text), file.string(), measure, folder);
+  return import(std::move(text), file.string(), measure);
 }
 
 ImportResult readSvgText(std::string_view text, FragmentMeasure measure) {
-  return import(std::string(text), "<svg text>", measure, {});
+  return import(std::string(text), "<svg text>", measure);
 }
 
 }  // namespace qv::host::io

@@ -11,6 +11,7 @@
 #include "io/blend_modes.h"
 #include "io/number_format.h"
 #include "io/svg/fragment_svg.h"
+#include "io/svg/render_policy.h"
 #include "io/svg/svg_color.h"
 #include "io/svg/svg_fragment.h"
 #include "io/svg/svg_shapes.h"
@@ -399,6 +400,8 @@ class Resolver {
                              : "is not an element the host knows; kept as pass-through art");
       art = passThrough(node, *name, ctx, parent, kForeignArt);
     }
+    // Pass-through art whose element the render policy left out (it said why).
+    if (art.kind == ResolvedArt::Kind::PassThrough && art.element.empty()) return;
     common(node, ctx.style, art);
     if (*name == "g" && carriesOnlyATransform(node, art)) {
       // The group an export writes around an <svg> kept as pass-through, whose transform the
@@ -507,8 +510,13 @@ class Resolver {
     const std::string_view href = hrefOf(node);
     const pugi::xml_node target = source_.referenced(href);
     if (!target) {
-      if (!href.empty() && href.front() != '#') {
-        source_.warn(node, "refers to another file; kept as pass-through art");
+      if (!isInternalReference(href)) {
+        source_.warn(node, "reads " + std::string(href) +
+                               ", another file; left out: a drawing reads nothing but itself");
+        return false;
+      }
+      if (!trim(href).starts_with('#')) {
+        source_.warn(node, "refers to a data: URI; kept as pass-through art");
         art = passThrough(node, name, ctx, parent, kForeignArt);
         return true;
       }
@@ -751,6 +759,7 @@ class Resolver {
     art.kind = ResolvedArt::Kind::PassThrough;
     art.passThroughType = type;
     art.element = passThroughFragment(source_, node, ctx.ctm, parent.style);
+    if (art.element.empty()) return art;
     const pugi::xml_attribute w = node.attribute("width"), h = node.attribute("height");
     if (name == "image" && w && h) {
       // An image's frame is known without drawing it.
@@ -763,16 +772,24 @@ class Resolver {
           art.elementBounds.add(apply(ctx.ctm, {static_cast<AIReal>(cx), static_cast<AIReal>(cy)}));
         }
       }
-    } else if (art.element.size() > kMaxMeasuredFragment) {
-      // Laying out a very long text takes the renderer minutes; the element is kept whole and
-      // its place stands for its bounds.
-      source_.warn(node, "is too long to measure (" + std::to_string(art.element.size()) +
-                             " bytes); its bounds are taken as its starting point");
-      const double x = length(node, "x", Axis::Horizontal, ctx.lengths, "0");
-      const double y = length(node, "y", Axis::Vertical, ctx.lengths, "0");
-      art.elementBounds.add(apply(ctx.ctm, {static_cast<AIReal>(x), static_cast<AIReal>(y)}));
     } else {
-      art.elementBounds = measure_(art.element, width_, height_);
+      // Laying out a very long text takes the renderer minutes: it is not measured. The
+      // element is kept whole either way, and its place stands for its bounds.
+      MeasuredFragment measured;
+      if (art.element.size() > kMaxMeasuredFragment) {
+        measured.failure =
+            "it is too long to measure (" + std::to_string(art.element.size()) + " bytes)";
+      } else {
+        measured = measure_(art.element, width_, height_);
+      }
+      art.elementBounds = measured.bounds;
+      if (!measured.failure.empty()) {
+        source_.warn(node, "cannot be measured: " + measured.failure +
+                               "; its bounds are taken as its starting point");
+        const double x = length(node, "x", Axis::Horizontal, ctx.lengths, "0");
+        const double y = length(node, "y", Axis::Vertical, ctx.lengths, "0");
+        art.elementBounds.add(apply(ctx.ctm, {static_cast<AIReal>(x), static_cast<AIReal>(y)}));
+      }
     }
     return art;
   }

@@ -47,10 +47,15 @@ struct ResolvedSvg {
   std::vector<ResolvedLayer> layers;  // bottom first
 };
 
-// Measures what a pass-through fragment draws, in SVG root coordinates of an artboard of the
-// given size; empty bounds when it draws nothing. Given by the caller, so that this reader does
-// not depend on a renderer.
-using FragmentMeasure = Bounds (*)(std::string_view fragment, AIReal width, AIReal height);
+// What a pass-through fragment draws, in SVG root coordinates of an artboard of the given
+// size: empty bounds when it draws nothing; `failure` says why the renderer could not tell.
+struct MeasuredFragment {
+  Bounds bounds;
+  std::string failure;
+};
+// Given by the caller, so that this reader does not depend on a renderer.
+using FragmentMeasure = MeasuredFragment (*)(std::string_view fragment, AIReal width,
+                                             AIReal height);
 
 ResolvedSvg resolveSvg(const SvgSource& source, FragmentMeasure measure);
 

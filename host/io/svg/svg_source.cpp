@@ -6,11 +6,10 @@
 namespace qv::host::io {
 
 SvgSource::SvgSource(const pugi::xml_document& xml, std::string_view text, std::string label,
-                     std::filesystem::path folder, std::vector<std::string>& warnings)
+                     std::vector<std::string>& warnings)
     : root_(xml.document_element()),
       text_(text),
       label_(std::move(label)),
-      folder_(std::move(folder)),
       warnings_(warnings),
       cascade_(sheet_) {
   lineStarts_.push_back(0);

@@ -3,7 +3,6 @@
 // Reads the XML; changes nothing in it.
 #pragma once
 
-#include <filesystem>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -17,13 +16,11 @@ namespace qv::host::io {
 
 class SvgSource {
  public:
-  // `label` names the file in messages; `folder` is where relative references point to
-  // (empty for text that came from no file).
+  // `label` names the file in messages.
   SvgSource(const pugi::xml_document& xml, std::string_view text, std::string label,
-            std::filesystem::path folder, std::vector<std::string>& warnings);
+            std::vector<std::string>& warnings);
 
   const pugi::xml_node root() const { return root_; }
-  const std::filesystem::path& folder() const { return folder_; }
   // The element with this id (the first one), or an empty node.
   pugi::xml_node byId(std::string_view id) const;
   // The element a "#id" reference or a url(#id) names, or an empty node.
@@ -42,7 +39,6 @@ class SvgSource {
   pugi::xml_node root_;
   std::string_view text_;
   std::string label_;
-  std::filesystem::path folder_;
   std::vector<std::string>& warnings_;
   std::unordered_map<std::string, pugi::xml_node> ids_;
   StyleSheet sheet_;

@@ -104,6 +104,11 @@ bool isIdentity(const AIRealMatrix& m) {
   return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0;
 }
 
+double largerScale(const AIRealMatrix& m) {
+  return std::max(std::hypot(static_cast<double>(m.a), static_cast<double>(m.b)),
+                  std::hypot(static_cast<double>(m.c), static_cast<double>(m.d)));
+}
+
 std::optional<ViewBox> parseViewBox(std::string_view text) {
   const auto values = parseNumberList(text);
   if (!values || values->size() != 4) return std::nullopt;

@@ -20,6 +20,8 @@ std::optional<AIRealMatrix> invert(const AIRealMatrix& m);
 // Bounds keeps it (in SVG coordinates that is the rectangle's upper edge).
 AIRealMatrix boxMatrix(const AIRealRect& box);
 bool isIdentity(const AIRealMatrix& m);
+// How much the matrix enlarges along its more enlarging axis.
+double largerScale(const AIRealMatrix& m);
 
 struct ViewBox {
   double x = 0, y = 0, width = 0, height = 0;

@@ -1,6 +1,7 @@
-// SVG text loaded into librsvg, the renderer PNG export draws with and pass-through art is
-// measured with. References to files are allowed anywhere (the documents name absolute
-// paths). Owns the librsvg handle; touches nothing else.
+// SVG text loaded into librsvg, inside the renderer process only. The handle has no base
+// file, so librsvg loads nothing but data: URIs (it refuses every other reference without a
+// base), and no XML limits: the process's own memory and time limits bound the work. Owns
+// the librsvg handle; touches nothing else.
 #pragma once
 
 #include <librsvg/rsvg.h>
