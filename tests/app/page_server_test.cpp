@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "fault_injection.h"
+#include "process_environment.h"
 #include "scene_reader.h"
 
 namespace qv::app {
@@ -452,6 +454,44 @@ TEST_F(PageServerTest, ThePageAndTheDownloadsAreServed) {
       ("/api/tools/" + std::to_string(toolNumber("QV17_Pivora")) + "/icon.png").c_str());
   ASSERT_TRUE(icon);
   EXPECT_EQ(icon->get_header_value("Content-Type"), "image/png");
+}
+
+TEST_F(PageServerTest, ThePngDownloadReadsOnlyTheDrawingAndAFailingRendererIsARefusal) {
+  const std::filesystem::path side = std::filesystem::temp_directory_path() / "qv-page-side";
+  std::filesystem::remove_all(side);
+  std::filesystem::create_directories(side);
+  std::ofstream(side / "picture.png") << "not read";
+  std::ofstream(side / "notes.txt") << "not read";
+  const std::string s = side.string();
+  ASSERT_EQ(post("/api/open",
+                 R"~(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+                       <image width="50" height="50" href=")~" +
+                     s + R"~(/picture.png"/>
+                       <text y="80">A<include xmlns="http://www.w3.org/2001/XInclude" href=")~" +
+                     s + R"~(/notes.txt" parse="text"/></text>
+                       <rect id="kept" width="10" height="10"/></svg>)~",
+                 "image/svg+xml")
+                .status,
+            200);
+  const test::OpenWatch watch(side);
+  ASSERT_TRUE(watch.ready());
+  const httplib::Result png = client_->Get("/api/document.png");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->status, 200);
+  EXPECT_EQ(png->body.substr(1, 3), "PNG");
+  EXPECT_EQ(watch.opened(), "");
+  std::filesystem::remove_all(side);
+
+  const std::string before = get("/api/document.json");
+  {
+    const test::ScopedVariable missing("QVHOST_RENDERER", "/nonexistent/qvrender");
+    const httplib::Result refused = client_->Get("/api/document.png");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 409);
+    EXPECT_NE(refused->body.find("cannot start the renderer"), std::string::npos) << refused->body;
+  }
+  EXPECT_EQ(get("/api/document.json"), before);
+  EXPECT_EQ(get("/api/document.png").substr(1, 3), "PNG");
 }
 
 }  // namespace

@@ -165,6 +165,36 @@ TEST(SvgExport, PassThroughArtCarriesTheHostsMatrix) {
   EXPECT_NEAR(after.rect.top, before.rect.top - 40, 0.5);
 }
 
+TEST(SvgExport, WhatTheDocumentHoldsIsWrittenUnderTheRenderPolicy) {
+  auto document = imported(io::importSvgText(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+           <text id="label" x="10" y="20" font-size="10">Hi</text>
+           <text id="note" x="10" y="50" font-size="10">Note</text></svg>)"));
+  ASSERT_TRUE(document);
+  // A document read from JSON may hold any SVG text: here an image in another file.
+  std::string json = io::dumpJsonText(*document);
+  const std::string hi = "Hi</text>";
+  ASSERT_NE(json.find(hi), std::string::npos);
+  json.replace(json.find(hi), hi.size(), R"(Hi<image href=\"/etc/picture.png\"/></text>)");
+  auto held = imported(io::importJsonText(json));
+  ASSERT_TRUE(held);
+  // A copy enlarged ten thousand times draws its text at a size no renderer takes.
+  Art* note = const_cast<Art*>(findArt(*held, "note"));
+  ASSERT_NE(note, nullptr);
+  held->transform(*note, {10000, 0, 0, 10000, 0, 0}, 1, 0);
+
+  const io::SvgText svg = io::exportSvgText(*held);
+  EXPECT_EQ(svg.text.find("/etc/picture.png"), std::string::npos);
+  EXPECT_NE(svg.text.find(">Hi</text>"), std::string::npos);
+  EXPECT_EQ(svg.text.find("Note"), std::string::npos);
+  ASSERT_EQ(svg.warnings.size(), 2u);
+  EXPECT_NE(svg.warnings[0].find(R"(<image> reading "/etc/picture.png" left out)"),
+            std::string::npos)
+      << svg.warnings[0];
+  EXPECT_NE(svg.warnings[1].find("(100000 on the drawing) left out"), std::string::npos)
+      << svg.warnings[1];
+}
+
 TEST(SvgExport, WritesAWholeFileOrNone) {
   const auto folder = scratchFolder("svg-export");
   const auto document = roundTripFixture();
