@@ -115,6 +115,8 @@ TEST_F(HostileDrawingTest, WhatWouldAbortHangOrBlowUpTheRendererIsBoundedWithAWa
   for (int i = 0; i < 100000; ++i) {
     vertices += " L" + std::to_string(i % 200) + " " + std::to_string(i / 500);
   }
+  std::string kernel;
+  for (int i = 0; i < 30 * 30; ++i) kernel += " 1";
   std::string scaledTexts;
   for (int i = 0; i < 16; ++i) {
     scaledTexts +=
@@ -143,6 +145,10 @@ TEST_F(HostileDrawingTest, WhatWouldAbortHangOrBlowUpTheRendererIsBoundedWithAWa
        R"~(<filter id="n"><feTurbulence baseFrequency="0.05" numOctaves="1000000000"/></filter>
            <rect width="200" height="200" filter="url(#n)"/>)~",
        "numOctaves 1000000000 lowered to 10"},
+      {"a convolution kernel of 30 a side",
+       R"~(<filter id="k"><feConvolveMatrix order="30" kernelMatrix=")~" + kernel +
+           R"~("/></filter><rect width="200" height="200" filter="url(#k)"/>)~",
+       "feConvolveMatrix of order 30 left out"},
       {"mid markers on 100,000 vertices",
        R"~(<marker id="m"><circle r="1"/></marker><path d=")~" + vertices +
            R"~(" stroke="black" fill="none" marker-mid="url(#m)"/>)~",

@@ -190,6 +190,16 @@ class PolicyWalk {
     if (name == "style") return checkStyleSheet(element);
     if (!checkReferences(element, name)) return false;
     if (name == "feTurbulence") boundOctaves(element);
+    if (name == "feConvolveMatrix") {
+      const auto order = parseNumberList(element.attribute("order").value());
+      if (order && !order->empty() &&
+          (order->front() > kMaxKernelOrder || order->back() > kMaxKernelOrder)) {
+        return leaveOut("feConvolveMatrix of order " +
+                        std::string(element.attribute("order").value()) +
+                        " left out (the renderer takes kernels up to " +
+                        std::to_string(kMaxKernelOrder) + " a side)");
+      }
+    }
 
     const std::vector<Declaration> style = parseDeclarations(element.attribute("style").value());
     auto property = [&element, &style](std::string_view wanted) -> std::string_view {

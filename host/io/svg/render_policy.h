@@ -1,8 +1,8 @@
 // What pass-through SVG may hold wherever it is kept, written or drawn: nothing that makes
 // the host read another file (images only from data: URIs; XInclude, references into other
 // files and style sheets that import them are left out), and nothing that would make the
-// renderer spend without bound (noise octaves, markers on huge paths, text sizes past what
-// its font engine takes). Pure: changes the XML it is given and says what it left out.
+// renderer spend without bound or fail (noise octaves, convolution kernels, markers on huge
+// paths, text sizes past what its font engine takes). Pure: changes the XML it is given and says what it left out.
 #pragma once
 
 #include <pugixml.hpp>
@@ -17,6 +17,8 @@ constexpr double kMaxTextSize = 20000;
 constexpr double kMaxOwnTextSize = 1e6;
 // Octaves of noise past this one change no 8-bit pixel (each halves the one before).
 constexpr int kMaxNoiseOctaves = 10;
+// The largest convolution kernel side the renderer takes (it fails on larger ones).
+constexpr int kMaxKernelOrder = 20;
 // Paths with more vertices than this are drawn without their mid markers.
 constexpr std::size_t kMaxMidMarkers = 10000;
 
