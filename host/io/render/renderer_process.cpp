@@ -74,10 +74,16 @@ struct Worker {
     return status;
   }
 
+  // Reads what is waiting on its standard error; at its end the pipe is closed, so that
+  // waiting on it stops.
   void drainErrors() {
     char chunk[4096];
-    for (;;) {
+    while (errors >= 0) {
       const ssize_t got = ::read(errors, chunk, sizeof chunk);
+      if (got == 0) {
+        ::close(errors);
+        errors = -1;
+      }
       if (got <= 0) return;
       errorTail.append(chunk, static_cast<std::size_t>(got));
       if (errorTail.size() > kErrorTail) errorTail.erase(0, errorTail.size() - kErrorTail);
