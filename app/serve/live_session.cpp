@@ -56,10 +56,8 @@ AIRealPoint LiveSession::toDocument(AIRealPoint svg) const {
   return {svg.h, document().height() - svg.v};
 }
 
-void LiveSession::refuseDuringDrag(const char* what) const {
-  if (dragging_) {
-    throw RequestError(409, fmt::format("cannot {} while a drag is under way", what));
-  }
+void LiveSession::endOpenDrag() {
+  if (dragging_) mouse(MousePhase::Up, last_);
 }
 
 json LiveSession::takeAlerts() {
@@ -148,7 +146,7 @@ std::string LiveSession::answer(bool whole) {
 }
 
 void LiveSession::clickSelect(SelectionTool tool, AIRealPoint point, bool extend) {
-  refuseDuringDrag("change the selection");
+  endOpenDrag();
   const AIRealPoint at = toDocument(point);
   host::Document& doc = document();
   if (tool == SelectionTool::Objects) {
@@ -166,7 +164,7 @@ void LiveSession::clickSelect(SelectionTool tool, AIRealPoint point, bool extend
 }
 
 void LiveSession::marqueeSelect(SelectionTool tool, AIRealPoint from, AIRealPoint to, bool extend) {
-  refuseDuringDrag("change the selection");
+  endOpenDrag();
   const AIRealPoint a = toDocument(from);
   const AIRealPoint b = toDocument(to);
   const AIRealRect rect{std::min(a.h, b.h), std::max(a.v, b.v), std::max(a.h, b.h),
@@ -184,7 +182,7 @@ void LiveSession::marqueeSelect(SelectionTool tool, AIRealPoint from, AIRealPoin
 }
 
 void LiveSession::chooseTool(int32_t number) {
-  refuseDuringDrag("switch tools");
+  endOpenDrag();
   const auto& tools = host().tools().tools();
   const auto it = std::find_if(tools.begin(), tools.end(),
                                [number](const host::Tool& t) { return t.number == number; });
@@ -223,10 +221,7 @@ void LiveSession::mouse(MousePhase phase, const PointerInput& input) {
   if (phase != MousePhase::Down && !dragging_) {
     throw RequestError(409, "no drag is under way: a drag starts with a mouse down");
   }
-  if (phase == MousePhase::Down && dragging_) {
-    // The page lost the pointer before its mouse up: end that drag where it was first.
-    mouse(MousePhase::Up, last_);
-  }
+  if (phase == MousePhase::Down) endOpenDrag();
   SPErr error = kNoErr;
   const char* what = "";
   switch (phase) {
@@ -253,17 +248,17 @@ void LiveSession::mouse(MousePhase phase, const PointerInput& input) {
 }
 
 void LiveSession::undo() {
-  refuseDuringDrag("undo");
+  endOpenDrag();
   if (!document().undoLastStep()) throw RequestError(409, "there is nothing to undo");
 }
 
 void LiveSession::redo() {
-  refuseDuringDrag("redo");
+  endOpenDrag();
   if (!document().redoLastStep()) throw RequestError(409, "there is nothing to redo");
 }
 
 void LiveSession::open(std::string_view svgText) {
-  refuseDuringDrag("open a document");
+  endOpenDrag();
   host::io::ImportResult result;
   try {
     result = host::io::importSvgText(svgText);
@@ -301,7 +296,7 @@ void LiveSession::setSeed(uint32_t seed) {
 }
 
 void LiveSession::pickAbout(std::size_t index) {
-  refuseDuringDrag("open an about box");
+  endOpenDrag();
   const std::vector<AIMenuItemHandle> entries = host().menus().entriesUnder(kAboutMenuGroup);
   if (index >= entries.size()) {
     throw RequestError(404, fmt::format("the About menu has no entry {}", index));

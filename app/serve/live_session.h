@@ -87,7 +87,9 @@ class LiveSession {
   host::Host& host() const { return *session_.host; }
   host::Document& document() const { return host().document(); }
   AIRealPoint toDocument(AIRealPoint svg) const;
-  void refuseDuringDrag(const char* what) const;
+  // A drag the page left open (it lost the pointer, a key switched tools, the tab closed) is
+  // ended with a mouse up at its last point before anything else is done.
+  void endOpenDrag();
 
   nlohmann::json takeAlerts();
   nlohmann::json currentToolNumber() const;

@@ -4,13 +4,16 @@
 #include "page_server.h"
 
 #include <fmt/format.h>
+#include <sys/socket.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <new>
 
+#include "connection_threads.h"
 #include "page_files.h"
 
 namespace qv::app {
@@ -22,6 +25,10 @@ using nlohmann::json;
 // An SVG a person opens may be large; every other body is a few numbers.
 constexpr std::size_t kMaxDocumentBytes = 64u << 20;
 constexpr std::size_t kMaxRequestBytes = 64u << 10;
+// Connections served at once (each on its own thread), and connections the system holds for
+// the server before it accepts them.
+constexpr std::size_t kMaxConnectionThreads = 512;
+constexpr int kListenBacklog = 512;
 
 // Content types of the API's answers. The charset parameter also keeps the server from
 // compressing them: on loopback, compressing a drag event's answer costs far more than sending it.
@@ -36,7 +43,9 @@ const char* const kPagePolicy =
 
 void answerError(httplib::Response& response, int status, const std::string& message) {
   response.status = status;
-  response.set_content(json{{"error", message}}.dump(), kJsonType);
+  // A message quoting the request (a path of any bytes) stays valid JSON.
+  response.set_content(
+      json{{"error", message}}.dump(-1, ' ', false, json::error_handler_t::replace), kJsonType);
 }
 
 json parseBody(const httplib::Request& request) {
@@ -49,7 +58,8 @@ json parseBody(const httplib::Request& request) {
     json body = json::parse(request.body);
     if (!body.is_object()) throw RequestError(400, "the request body must be a JSON object");
     return body;
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // Syntax errors, and numbers past a double's range (1e309).
     throw RequestError(400, std::string("the request body is not JSON: ") + error.what());
   }
 }
@@ -120,6 +130,15 @@ host::adm::ControlInput controlInput(const json& body) {
 }  // namespace
 
 PageServer::PageServer(LiveSession& session) : session_(session) {
+  server_.new_task_queue = [] { return new ConnectionThreads(kMaxConnectionThreads); };
+  server_.set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening_ = socket;
+  });
+  // Other local sites may not embed or read what the server answers; no answer is sniffed
+  // into another type.
+  server_.set_default_headers(
+      {{"X-Content-Type-Options", "nosniff"}, {"Cross-Origin-Resource-Policy", "same-origin"}});
   server_.set_payload_max_length(kMaxDocumentBytes);
   // Answers go out whole at once: with Nagle's algorithm a small answer can wait for the
   // page's delayed acknowledgement of the one before, some 40 ms on loopback.
@@ -137,6 +156,18 @@ std::string PageServer::origin() const { return fmt::format("http://127.0.0.1:{}
 bool PageServer::allowed(const httplib::Request& request, httplib::Response& response) const {
   const std::string host = request.get_header_value("Host");
   if (host != fmt::format("127.0.0.1:{}", port_)) {
+    if (request.method == "GET" && !request.path.starts_with("/api/")) {
+      // A person who typed another name for this machine: a page that leads to the right one
+      // (naming only the server's own address, never what the request said).
+      response.status = 421;
+      response.set_content(
+          fmt::format("<!doctype html><meta charset=\"utf-8\"><title>qvhost</title>"
+                      "<p>The page is at <a href=\"{0}/\">{0}/</a>.</p>",
+                      origin()),
+          "text/html; charset=utf-8");
+      response.set_header("Content-Security-Policy", "default-src 'none'");
+      return false;
+    }
     answerError(response, 421,
                 fmt::format("this server answers only requests to 127.0.0.1:{} (the request "
                             "named \"{}\")",
@@ -223,13 +254,19 @@ void PageServer::addRoutes() {
       answerError(response, 404, "there is no such art");
     }
   });
-  server_.Get(R"(/api/tools/(\d+)/icon\.png)",
-              [this](const httplib::Request& request, httplib::Response& response) {
-                const std::lock_guard<std::mutex> hold(lock_);
-                const std::string bytes = session_.toolIcon(std::stoi(request.matches[1]));
-                if (bytes.empty()) return answerError(response, 404, "that tool has no icon");
-                response.set_content(bytes, "image/png");
-              });
+  server_.Get(R"(/api/tools/(\d+)/icon\.png)", [this](const httplib::Request& request,
+                                                      httplib::Response& response) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    const std::string digits = request.matches[1];
+    int32_t number = 0;
+    const auto [end, failed] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const std::string bytes = failed == std::errc() && end == digits.data() + digits.size()
+                                  ? session_.toolIcon(number)
+                                  : std::string();
+    if (bytes.empty()) return answerError(response, 404, "that tool has no icon");
+    response.set_content(bytes, "image/png");
+  });
 
   server_.Post("/api/select", api([this](const json& body) {
                  const SelectionTool tool = selectionTool(body);
@@ -278,8 +315,19 @@ void PageServer::addRoutes() {
     if (file == nullptr) return answerError(response, 404, "no such page: " + request.path);
     response.set_content(file->bytes.data(), file->bytes.size(), file->type.data());
     response.set_header("Content-Security-Policy", kPagePolicy);
-    response.set_header("X-Content-Type-Options", "nosniff");
   });
+  // What no route expected is the server's fault, said as such; the server keeps serving.
+  server_.set_exception_handler(
+      [](const httplib::Request&, httplib::Response& response, std::exception_ptr thrown) {
+        std::string what = "unknown error";
+        try {
+          std::rethrow_exception(thrown);
+        } catch (const std::exception& error) {
+          what = error.what();
+        } catch (...) {
+        }
+        answerError(response, 500, "the server failed: " + what);
+      });
   server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (response.body.empty()) {
       answerError(response, response.status,
@@ -299,6 +347,8 @@ std::string PageServer::bind(int port) {
   } else {
     return fmt::format("cannot listen on 127.0.0.1:{} (in use?)", port);
   }
+  // The library listens with a queue of 5; many connections at once need more.
+  ::listen(listening_, kListenBacklog);
   return {};
 }
 

@@ -1,8 +1,8 @@
 // The local web server of `qvhost serve`: the page's files and a small JSON API over one
 // LiveSession, on 127.0.0.1 only. It answers only requests that name that address as their
 // Host, and changes nothing for a request whose Origin is not its own page (other sites cannot
-// reach the document through the user's browser); bodies are limited in size. Requests are
-// served one at a time against the session.
+// reach the document through the user's browser); bodies are limited in size. Connections are
+// served at once, each on its own thread; requests act on the session one at a time.
 #pragma once
 
 #include <httplib.h>
@@ -37,6 +37,7 @@ class PageServer {
   httplib::Server server_;
   std::mutex lock_;
   int port_ = 0;
+  socket_t listening_ = INVALID_SOCKET;
 };
 
 }  // namespace qv::app

@@ -3,8 +3,12 @@
 // downloading. Every refused request must leave the document exactly as it was.
 #include "serve/page_server.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -212,7 +216,7 @@ TEST_F(PageServerTest, AnswersCarryWhatChangedUnderConsecutiveVersions) {
     EXPECT_EQ(event.body["scene"]["bytes"], event.scene.size());
   }
   // A refused request changes nothing, the version included.
-  EXPECT_EQ(post("/api/undo", json::object()).status, 409);
+  EXPECT_EQ(post("/api/mouse", json{{"phase", "hover"}, {"point", {160, 100}}}).status, 400);
   const Answer up = post("/api/mouse", json{{"phase", "up"}, {"point", {160, 100}}});
   EXPECT_EQ(up.body["version"]["from"], version);
 
@@ -340,6 +344,12 @@ TEST_F(PageServerTest, RefusedRequestsSayWhyAndChangeNothing) {
        "no entry 40"},
       {"nothing to redo", "/api/redo", "{}", {}, 409, "nothing to redo"},
       {"an unknown page", "/api/nothing", "{}", {}, 404, ""},
+      {"a number past a double's range",
+       "/api/select",
+       R"({"tool": "objects", "point": [1e309, 0]})",
+       {},
+       400,
+       "not JSON"},
   };
   for (const Case& c : cases) {
     httplib::Headers headers = {{"Origin", server_->origin()}};
@@ -357,9 +367,17 @@ TEST_F(PageServerTest, RefusedRequestsSayWhyAndChangeNothing) {
     EXPECT_NE(body["error"].get<std::string>().find(c.message), std::string::npos)
         << c.what << ": " << body["error"];
   }
+  for (const auto& [path, status] :
+       {std::pair{"/api/tools/99999999999999999999/icon.png", 404}, std::pair{"/%ff%fe", 404},
+        std::pair{"/api/picture/1/2.png", 404}}) {
+    const httplib::Result result = client_->Get(path);
+    ASSERT_TRUE(result) << path;
+    EXPECT_EQ(result->status, status) << path << ": " << result->body;
+    EXPECT_TRUE(json::parse(result->body, nullptr, false).contains("error")) << result->body;
+  }
   EXPECT_EQ(document(), before);
 
-  // With a tool: what only makes sense inside a drag, or not during one.
+  // With a tool: what only makes sense inside a drag.
   ASSERT_EQ(post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}}).status, 200);
   const json chosen = document();
   struct ToolCase {
@@ -397,20 +415,102 @@ TEST_F(PageServerTest, RefusedRequestsSayWhyAndChangeNothing) {
         << c.what << ": " << answer.body;
   }
   EXPECT_EQ(document(), chosen);
+}
 
-  // During a drag, nothing else may change the document under the tool.
-  ASSERT_EQ(post("/api/mouse", json{{"phase", "down"}, {"point", {60, 60}}}).status, 200);
-  const std::pair<const char*, std::string> during[] = {
-      {"/api/undo", "{}"},
+TEST_F(PageServerTest, ADragLeftOpenIsEndedAtItsLastPointByWhateverComesNext) {
+  ASSERT_EQ(post("/api/select", json{{"tool", "objects"}, {"point", {60, 60}}}).status, 200);
+  ASSERT_EQ(post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}}).status, 200);
+  const std::size_t before = count(state());
+  // The page lost the pointer (a key switched tools, the tab closed) before its mouse up; each
+  // of these ends the drag first, then does what it asks.
+  const std::pair<const char*, std::string> next[] = {
       {"/api/tool", json{{"number", 0}}.dump()},
       {"/api/select", json{{"tool", "objects"}, {"point", {250, 90}}}.dump()},
+      {"/api/undo", "{}"},
       {"/api/open", kDrawing},
   };
-  for (const auto& [path, body] : during) {
-    const Answer answer = post(path, body);
-    EXPECT_EQ(answer.status, 409) << path << ": " << answer.body;
+  for (const auto& [path, body] : next) {
+    SCOPED_TRACE(path);
+    ASSERT_EQ(post("/api/select", json{{"tool", "objects"}, {"point", {60, 60}}}).status, 200);
+    ASSERT_EQ(post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}}).status, 200);
+    ASSERT_EQ(post("/api/mouse", json{{"phase", "down"}, {"point", {60, 60}}}).status, 200);
+    const Answer dragged = post("/api/mouse", json{{"phase", "drag"}, {"point", {200, 200}}});
+    ASSERT_EQ(dragged.status, 200);
+    ASSERT_GT(count(state()), before);
+    const Answer answer =
+        path == std::string("/api/open") ? post(path, body, "image/svg+xml") : post(path, body);
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    EXPECT_FALSE(state()["document"].value("dragging", true));
+    if (path == std::string("/api/tool") || path == std::string("/api/select")) {
+      // The drag's copies stay, as one step that undo takes back.
+      EXPECT_GT(count(state()), before);
+      ASSERT_EQ(post("/api/undo", json::object()).status, 200);
+    }
+    EXPECT_EQ(count(state()), before);
   }
-  ASSERT_EQ(post("/api/mouse", json{{"phase", "up"}, {"point", {60, 60}}}).status, 200);
+}
+
+TEST_F(PageServerTest, AnswersAreForThisPageOnly) {
+  for (const char* path : {"/", "/app.js", "/api/state", "/api/document.png", "/api/nothing"}) {
+    const httplib::Result result = client_->Get(path);
+    ASSERT_TRUE(result) << path;
+    EXPECT_EQ(result->get_header_value("X-Content-Type-Options"), "nosniff") << path;
+    EXPECT_EQ(result->get_header_value("Cross-Origin-Resource-Policy"), "same-origin") << path;
+  }
+  // Another name for this machine: a page that leads to the right address, naming only it.
+  httplib::Client other("127.0.0.1", server_->port());
+  const httplib::Result page =
+      other.Get("/", {{"Host", "localhost:" + std::to_string(server_->port())}});
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 421);
+  EXPECT_EQ(page->get_header_value("Content-Type").rfind("text/html", 0), 0u);
+  EXPECT_NE(page->body.find("href=\"" + server_->origin() + "/\""), std::string::npos)
+      << page->body;
+  EXPECT_EQ(page->body.find("localhost"), std::string::npos) << page->body;
+}
+
+TEST_F(PageServerTest, ManyConnectionsAtOnceAreAllAnswered) {
+  // Each client keeps its connection open after its answer, as a browser does.
+  constexpr int kClients = 200;
+  std::vector<std::unique_ptr<httplib::Client>> clients;
+  std::vector<int> statuses(kClients, 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kClients; ++i) {
+    clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", server_->port()));
+    clients.back()->set_keep_alive(true);
+    clients.back()->set_read_timeout(20);
+  }
+  for (int i = 0; i < kClients; ++i) {
+    threads.emplace_back([&, i] {
+      const httplib::Result result = clients[i]->Get("/api/state");
+      statuses[i] = result ? result->status : -1;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), kClients);
+}
+
+TEST_F(PageServerTest, SlowConnectionsDoNotHoldUpOthers) {
+  // 120 connections that send half a request and then nothing.
+  std::vector<int> slow;
+  for (int i = 0; i < 120; ++i) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server_->port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string half = "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1:";
+    ASSERT_EQ(::send(socket, half.data(), half.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(half.size()));
+    slow.push_back(socket);
+  }
+  httplib::Client normal("127.0.0.1", server_->port());
+  normal.set_read_timeout(3);
+  const httplib::Result result = normal.Get("/api/state");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->status, 200);
+  for (const int socket : slow) ::close(socket);
 }
 
 TEST_F(PageServerTest, AModuleErrorIsShownAsAnAlertAndTheServerKeepsServing) {
