@@ -76,6 +76,11 @@ json LiveSession::takeAlerts() {
         {{"kind", "error"}, {"plugin", "qvhost"}, {"title", ""}, {"text", moduleError_}});
     moduleError_.clear();
   }
+  for (std::string& notice : notices_) {
+    alerts.push_back(
+        {{"kind", "notice"}, {"plugin", "qvhost"}, {"title", ""}, {"text", std::move(notice)}});
+  }
+  notices_.clear();
   return alerts;
 }
 
@@ -227,6 +232,7 @@ void LiveSession::mouse(MousePhase phase, const PointerInput& input) {
   switch (phase) {
     case MousePhase::Down:
       dragging_ = true;
+      historyAtDown_ = document().historySize();
       what = "mouse down";
       error = host().mouseDown(*tool_, event);
       break;
@@ -238,6 +244,20 @@ void LiveSession::mouse(MousePhase phase, const PointerInput& input) {
       dragging_ = false;
       what = "mouse up";
       error = host().mouseUp(*tool_, event);
+      if (error == kNoErr && document().historySize() == historyAtDown_) {
+        // A gesture that made nothing says so, and why when it can tell.
+        notices_.push_back(document().selection().empty()
+                               ? "The drag changed nothing: nothing is selected. Select art "
+                                 "with the selection tool (V) first."
+                               : fmt::format("The drag changed nothing ({} with this selection "
+                                             "and these options).",
+                                             tool_->name()));
+      }
+      break;
+    case MousePhase::Cancel:
+      dragging_ = false;
+      what = "a cancelled drag";
+      error = host().cancelGesture(*tool_, event);
       break;
   }
   last_ = input;
@@ -270,10 +290,22 @@ void LiveSession::open(std::string_view svgText) {
     throw RequestError(413, refused);
   }
   host().setDocument(std::move(result.document));
+  noteOpenWarnings(result.warnings);
   scene_.follow(document());
   sceneReplaced_ = true;
   // The old drawing's memory goes back to the system, not only to the allocator.
   malloc_trim(0);
+}
+
+void LiveSession::noteOpenWarnings(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
+  // The first few in full; the terminal of `qvhost run` shows them all.
+  constexpr std::size_t kShown = 5;
+  std::string text = fmt::format("The drawing opened with {} warning{}:", warnings.size(),
+                                 warnings.size() == 1 ? "" : "s");
+  for (std::size_t i = 0; i < warnings.size() && i < kShown; ++i) text += "\n" + warnings[i];
+  if (warnings.size() > kShown) text += fmt::format("\n… and {} more", warnings.size() - kShown);
+  notices_.push_back(std::move(text));
 }
 
 std::string LiveSession::tooLargeForThePage(const host::Document& drawing) {

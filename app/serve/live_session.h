@@ -25,7 +25,8 @@ struct RequestError : std::runtime_error {
   int status;
 };
 
-enum class MousePhase { Down, Drag, Up };
+// Cancel ends a drag with nothing kept (Escape).
+enum class MousePhase { Down, Drag, Up, Cancel };
 
 // A pointer position as the page sends it: SVG user units (y down), keys, pen pressure 0-255.
 struct PointerInput {
@@ -40,6 +41,8 @@ enum class SelectionTool { Objects, Points };
 class LiveSession {
  public:
   explicit LiveSession(HostSession session);
+  // Shown with the next answer, once: what opening a drawing left out or changed.
+  void noteOpenWarnings(const std::vector<std::string>& warnings);
 
   // The answer to every request: a message (docs/serve.md) of the page's state as JSON (the
   // document's size and undo depth, selection, tools, the current tool's palette, About
@@ -61,6 +64,10 @@ class LiveSession {
   void changeControl(int32_t itemID, const host::adm::ControlInput& input);
   // One pointer event of a drag with the current tool.
   void mouse(MousePhase phase, const PointerInput& input);
+  // A drag the page left open (it lost the pointer, a key switched tools, the tab closed or
+  // reloaded) is ended with a mouse up at its last point; nothing when no drag is open. Every
+  // other action does this first.
+  void endOpenDrag();
 
   void undo();
   void redo();
@@ -87,9 +94,6 @@ class LiveSession {
   host::Host& host() const { return *session_.host; }
   host::Document& document() const { return host().document(); }
   AIRealPoint toDocument(AIRealPoint svg) const;
-  // A drag the page left open (it lost the pointer, a key switched tools, the tab closed) is
-  // ended with a mouse up at its last point before anything else is done.
-  void endOpenDrag();
 
   nlohmann::json takeAlerts();
   nlohmann::json currentToolNumber() const;
@@ -105,7 +109,9 @@ class LiveSession {
   std::size_t sentSelection_ = 0;                              // selectionHash, as last answered
   host::PluginModule* tool_ = nullptr;
   bool dragging_ = false;
-  PointerInput last_{};  // the last pointer event of the drag under way
+  std::size_t historyAtDown_ = 0;     // undo steps when the drag under way began
+  std::vector<std::string> notices_;  // shown with the next answer, once
+  PointerInput last_{};               // the last pointer event of the drag under way
   uint32_t seed_;
   std::string moduleError_;  // a module's error answer, shown with the alerts
   std::size_t shown_ = 0;

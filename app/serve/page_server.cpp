@@ -115,7 +115,8 @@ MousePhase mousePhase(const json& body) {
   if (it != body.end() && *it == "down") return MousePhase::Down;
   if (it != body.end() && *it == "drag") return MousePhase::Drag;
   if (it != body.end() && *it == "up") return MousePhase::Up;
-  throw RequestError(400, "\"phase\" must be \"down\", \"drag\" or \"up\"");
+  if (it != body.end() && *it == "cancel") return MousePhase::Cancel;
+  throw RequestError(400, "\"phase\" must be \"down\", \"drag\", \"up\" or \"cancel\"");
 }
 
 host::adm::ControlInput controlInput(const json& body) {
@@ -296,6 +297,7 @@ void PageServer::addRoutes() {
                    input.pressure = integer(body, "pressure", 0, kAIMaxToolPressure);
                  session_.mouse(phase, input);
                }));
+  server_.Post("/api/end-drag", api([this](const json&) { session_.endOpenDrag(); }));
   server_.Post("/api/undo", api([this](const json&) { session_.undo(); }));
   server_.Post("/api/redo", api([this](const json&) { session_.redo(); }));
   server_.Post("/api/seed", api([this](const json& body) {

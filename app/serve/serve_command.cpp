@@ -4,7 +4,9 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/host_session.h"
@@ -23,6 +25,7 @@ int runServeCommand(const std::filesystem::path& pluginsFolder, const ServeOptio
     fmt::print(stderr, "qvhost: no plug-in could be started\n");
     return 1;
   }
+  std::vector<std::string> openWarnings;
   if (!options.open.empty()) {
     host::io::ImportResult opened = host::io::importSvg(options.open);
     for (const std::string& warning : opened.warnings) {
@@ -38,6 +41,7 @@ int runServeCommand(const std::filesystem::path& pluginsFolder, const ServeOptio
       return 1;
     }
     session.host->setDocument(std::move(opened.document));
+    openWarnings = std::move(opened.warnings);
   }
 
   // Ctrl+C and SIGTERM are taken by a thread of their own, which stops the server; every other
@@ -49,6 +53,7 @@ int runServeCommand(const std::filesystem::path& pluginsFolder, const ServeOptio
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   LiveSession live(std::move(session));
+  live.noteOpenWarnings(openWarnings);
   PageServer server(live);
   if (const std::string error = server.bind(options.port); !error.empty()) {
     fmt::print(stderr, "qvhost: {}\n", error);

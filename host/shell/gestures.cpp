@@ -1,7 +1,7 @@
 // A gesture with a module's tool as the host drives it: mouse down opens the document's undo
 // journal, each drag event is one step that is rolled back when the module answers it with an
-// error, mouse up keeps the gesture as one step of the undo history. Touches the document's
-// journal and the tracker state the suites report.
+// error, mouse up keeps the gesture as one step of the undo history, a cancel takes it all back.
+// Touches the document's journal and the tracker state the suites report.
 #include <new>
 
 #include "AITool.h"
@@ -50,6 +50,20 @@ SPErr Host::mouseUp(PluginModule& module, const DragEvent& event) {
   modifiers_ = event.modifiers;
   const SPErr error =
       sendTool(module, kSelectorAIToolMouseUp, event.point, event.pressure, toolOf(tools_, module));
+  document_->endGesture();
+  phase_ = GesturePhase::None;
+  modifiers_ = 0;
+  return error;
+}
+
+SPErr Host::cancelGesture(PluginModule& module, const DragEvent& event) {
+  phase_ = GesturePhase::MouseUp;
+  modifiers_ = event.modifiers;
+  // The module lets go of what it holds as at any mouse up; what it changes then is journaled
+  // too, and taken back with the rest.
+  const SPErr error =
+      sendTool(module, kSelectorAIToolMouseUp, event.point, event.pressure, toolOf(tools_, module));
+  document_->revertGesture();
   document_->endGesture();
   phase_ = GesturePhase::None;
   modifiers_ = 0;

@@ -121,6 +121,9 @@ class Host {
   SPErr mouseDown(PluginModule& module, const DragEvent& event);
   SPErr mouseDrag(PluginModule& module, const DragEvent& event);
   SPErr mouseUp(PluginModule& module, const DragEvent& event);
+  // Ends the gesture as a mouse up does for the module, then takes back everything it changed:
+  // the document is as it was at mouse down and no history step is kept.
+  SPErr cancelGesture(PluginModule& module, const DragEvent& event);
   GesturePhase gesturePhase() const { return phase_; }
   // Sets the phase as a gesture would (tests that act without a module's tool).
   void setGesturePhase(GesturePhase phase) { phase_ = phase; }

@@ -450,6 +450,53 @@ TEST_F(PageServerTest, ADragLeftOpenIsEndedAtItsLastPointByWhateverComesNext) {
   }
 }
 
+TEST_F(PageServerTest, ACancelledDragLeavesTheDocumentAndItsHistoryAsTheyWere) {
+  ASSERT_EQ(post("/api/select", json{{"tool", "objects"}, {"point", {60, 60}}}).status, 200);
+  ASSERT_EQ(post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}}).status, 200);
+  const json before = document();
+  const json counts = state()["document"];
+  ASSERT_EQ(post("/api/mouse", json{{"phase", "down"}, {"point", {60, 60}}}).status, 200);
+  for (const double x : {100.0, 200.0, 300.0}) {
+    ASSERT_EQ(post("/api/mouse", json{{"phase", "drag"}, {"point", {x, 200}}}).status, 200);
+  }
+  ASSERT_GT(count(state()), counts["objects"].get<std::size_t>());
+  const Answer cancelled = post("/api/mouse", json{{"phase", "cancel"}, {"point", {300, 200}}});
+  EXPECT_EQ(cancelled.status, 200) << cancelled.body;
+  EXPECT_EQ(document(), before);
+  const json after = state()["document"];
+  EXPECT_EQ(after["undo"], counts["undo"]);
+  EXPECT_EQ(after["redo"], counts["redo"]);
+  EXPECT_FALSE(after["dragging"].get<bool>());
+  // A page that loads or leaves ends any drag left open; with none open it changes nothing.
+  EXPECT_EQ(post("/api/end-drag", json::object()).status, 200);
+  EXPECT_EQ(document(), before);
+}
+
+TEST_F(PageServerTest, WhatOpeningLeftOutAndADragThatMadeNothingAreSaid) {
+  const auto notices = [](const Answer& answer) {
+    std::string text;
+    for (const json& alert : answer.body.value("alerts", json::array())) {
+      if (alert["kind"] == "notice") text += alert["text"].get<std::string>() + "\n";
+    }
+    return text;
+  };
+  const Answer opened = post("/api/open",
+                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+                                  <rect width="0" height="5"/><rect id="kept" width="9" height="9"/></svg>)",
+                             "image/svg+xml");
+  ASSERT_EQ(opened.status, 200);
+  EXPECT_NE(notices(opened).find("The drawing opened with 1 warning:"), std::string::npos)
+      << opened.body;
+  // Said once.
+  EXPECT_EQ(notices(post("/api/seed", json{{"seed", 3}})), "");
+
+  ASSERT_EQ(post("/api/tool", json{{"number", toolNumber("QV17_Tessaly1")}}).status, 200);
+  ASSERT_EQ(post("/api/mouse", json{{"phase", "down"}, {"point", {60, 60}}}).status, 200);
+  ASSERT_EQ(post("/api/mouse", json{{"phase", "drag"}, {"point", {80, 80}}}).status, 200);
+  const Answer up = post("/api/mouse", json{{"phase", "up"}, {"point", {80, 80}}});
+  EXPECT_NE(notices(up).find("changed nothing: nothing is selected"), std::string::npos) << up.body;
+}
+
 TEST_F(PageServerTest, AnswersAreForThisPageOnly) {
   for (const char* path : {"/", "/app.js", "/api/state", "/api/document.png", "/api/nothing"}) {
     const httplib::Result result = client_->Get(path);
