@@ -12,8 +12,8 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 export const qvhost = process.env.QVHOST ?? path.resolve(here, "../../build/default/bin/qvhost");
 export const fixture = (name) => path.join(here, "fixtures", name);
 
-export async function startServer(args = []) {
-  const child = spawn(qvhost, ["serve", "--port", "0", ...args], { stdio: ["ignore", "pipe", "pipe"] });
+export async function startServer(args = [], port = "0") {
+  const child = spawn(qvhost, ["serve", "--port", port, ...args], { stdio: ["ignore", "pipe", "pipe"] });
   let output = "";
   let errors = "";
   child.stderr.on("data", (chunk) => (errors += chunk));

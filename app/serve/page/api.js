@@ -22,6 +22,7 @@ export class Api {
     /** @type {number | null} */ this.version = null;
     this.queue = Promise.resolve();
     this.pending = 0; // requests sent or waiting
+    /** @type {number | null} */ this.busySince = null; // when the oldest of them was made
     this.resyncs = 0; // how often the whole state was fetched to recover
     // The last answer's times in milliseconds: the host's work (the action, then making the
     // answer), the whole round trip with
@@ -35,8 +36,11 @@ export class Api {
    * @returns {Promise<any>}
    */
   call(path, body, type = "application/json") {
-    this.pending++;
-    const run = () => this.send(path, body, type).finally(() => this.pending--);
+    if (this.pending++ === 0) this.busySince = performance.now();
+    const run = () =>
+      this.send(path, body, type).finally(() => {
+        if (--this.pending === 0) this.busySince = null;
+      });
     const result = this.queue.then(run, run);
     this.queue = result.catch(() => {});
     return result;

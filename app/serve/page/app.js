@@ -54,11 +54,59 @@ async function act(action) {
   try {
     return await action();
   } catch (error) {
+    if (error instanceof TypeError) {
+      // fetch itself failed: the server is gone or unreachable.
+      connectionLost();
+      return null;
+    }
     const text = error instanceof ApiError ? error.message : `the page failed: ${/** @type {Error} */ (error).message}`;
     alertBox({ kind: "error", plugin: "qvhost", title: "", text });
     return null;
   }
 }
+
+// ---- the connection -------------------------------------------------------------------------
+
+/** @type {HTMLElement | null} */
+let lostNotice = null;
+
+// One notice while the server cannot be reached, however many requests fail; the page asks
+// again every two seconds and takes the whole state back once it answers.
+function connectionLost() {
+  if (lostNotice) return;
+  lostNotice = alertBox({ kind: "connection", plugin: "qvhost", title: "", text: "The connection to qvhost is lost. Trying again…" });
+  const retry = async () => {
+    try {
+      const response = await fetch("/api/state");
+      if (!response.ok) throw new Error(String(response.status));
+    } catch {
+      setTimeout(retry, 2000);
+      return;
+    }
+    lostNotice?.remove();
+    lostNotice = null;
+    act(() => api.call("/api/state"));
+  };
+  setTimeout(retry, 2000);
+}
+
+// ---- work in progress -----------------------------------------------------------------------
+
+// A request that takes longer than a frame shows the busy cursor; past half a second the
+// status bar counts the seconds and says how to take a drag back.
+setInterval(() => {
+  const since = api.busySince;
+  const waited = since === null ? 0 : performance.now() - since;
+  document.body.classList.toggle("busy", waited > 50);
+  const status = $("event-time");
+  if (waited > 500) {
+    status.dataset.busy = "true";
+    status.textContent = `Working… ${Math.floor(waited / 1000)} s${pointer.dragging() ? " (Esc takes the drag back)" : ""}`;
+  } else if (status.dataset.busy) {
+    delete status.dataset.busy;
+    status.textContent = "";
+  }
+}, 100);
 
 // ---- frames ---------------------------------------------------------------------------------
 
@@ -181,23 +229,38 @@ const pointer = new PointerTools({
 });
 pointer.onLatency = (/** @type {number} */ ms) => ($("event-time").textContent = `last drag event shown after ${Math.round(ms)} ms`);
 
+/** @param {"undo" | "redo"} which */
+function undoOrRedo(which) {
+  // Greyed out means there is nothing to take back or do again: the key does nothing either.
+  if (/** @type {HTMLButtonElement} */ ($(which)).disabled) return;
+  act(() => api.call(`/api/${which}`, {}));
+}
+
 /** @param {KeyboardEvent} event */
 function keyDown(event) {
   const target = /** @type {HTMLElement} */ (event.target);
-  const typing = target.matches?.("input, select, textarea");
-  if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "z") {
+  const command = event.ctrlKey || event.metaKey;
+  const key = event.key.toLowerCase();
+  if (event.key === "Escape" && pointer.cancelDrag()) {
     event.preventDefault();
-    act(() => api.call(event.shiftKey ? "/api/redo" : "/api/undo", {}));
-  } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "y") {
-    event.preventDefault();
-    act(() => api.call("/api/redo", {}));
-  } else if (typing) {
+  } else if (target.matches?.("input, select, textarea")) {
+    // A field that has the focus keeps its keys: Ctrl+Z undoes the typing, not the drawing.
     return;
+  } else if (command && key === "z") {
+    event.preventDefault();
+    undoOrRedo(event.shiftKey ? "redo" : "undo");
+  } else if (command && key === "y") {
+    event.preventDefault();
+    undoOrRedo("redo");
+  } else if (command && key === "a") {
+    event.preventDefault(); // not the page's own text
   } else if (event.key === " ") {
     pointer.spaceHeld = true;
-  } else if (event.key === "v" || event.key === "V") {
+  } else if (!command && key === "v") {
+    pointer.finishDrag();
     chooseTool("objects");
-  } else if (event.key === "a" || event.key === "A") {
+  } else if (!command && key === "a") {
+    pointer.finishDrag();
     chooseTool("points");
   }
 }
@@ -215,6 +278,13 @@ function wire() {
   }
   viewport.addEventListener("pointerup", (e) => pointer.up(e));
   viewport.addEventListener("pointercancel", (e) => pointer.up(e));
+  viewport.addEventListener("lostpointercapture", (e) => pointer.lost(e));
+  // A drag ends when the window loses the focus, and the server is told when the page goes.
+  window.addEventListener("blur", () => pointer.finishDrag());
+  window.addEventListener("pagehide", () => {
+    if (!pointer.dragging()) return;
+    fetch("/api/end-drag", { method: "POST", keepalive: true, headers: { "Content-Type": "application/json" }, body: "{}" });
+  });
   viewport.addEventListener(
     "wheel",
     (event) => {
@@ -254,7 +324,13 @@ function wire() {
   $("zoom-fit").addEventListener("click", () => fit("artboard"));
   $("zoom-fit-all").addEventListener("click", () => fit("all"));
   $("seed").addEventListener("change", (event) => {
-    const seed = Number(/** @type {HTMLInputElement} */ (event.target).value);
+    const field = /** @type {HTMLInputElement} */ (event.target);
+    const seed = Number(field.value);
+    if (field.value.trim() === "" || !Number.isInteger(seed) || seed < 0 || seed > 2147483647) {
+      alertBox({ kind: "notice", plugin: "qvhost", title: "", text: "The seed is a whole number from 0 to 2147483647; it stays " + state.seed + "." });
+      field.value = String(state.seed);
+      return;
+    }
     act(() => api.call("/api/seed", { seed }));
   });
   $("about").addEventListener("change", (event) => {
@@ -321,6 +397,8 @@ const qv = {
 wire();
 act(async () => {
   await api.call("/api/state");
+  // A drag another page (or this one, before a reload) left open ends here.
+  if (state.document.dragging) await api.call("/api/end-drag", {});
   fit("artboard");
   $("status-text").dataset.ready = "true";
 });

@@ -16,10 +16,22 @@ const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
  * }} State
  */
 
-/** @param {{ kind: string, plugin: string, title: string, text: string }} alert */
+// Alerts shown at once; an older one makes room for a newer one.
+const MAX_ALERTS = 4;
+// Seconds a notice and an error stay before they fade (while the pointer is not on them); an
+// About box stays until it is closed.
+const SHOWN_SECONDS = { notice: 8, error: 12 };
+
+/**
+ * A dismissable box in the corner of the artboard: a module's alert or About box, a refusal, a
+ * notice. Notices and errors fade by themselves.
+ * @param {{ kind: string, plugin: string, title: string, text: string }} alert
+ * @returns {HTMLElement}
+ */
 export function alertBox(alert) {
   const box = document.createElement("div");
   box.className = `alert ${alert.kind}`;
+  box.setAttribute("role", alert.kind === "notice" ? "status" : "alert");
   const close = document.createElement("button");
   close.textContent = "OK";
   close.addEventListener("click", () => box.remove());
@@ -28,8 +40,25 @@ export function alertBox(alert) {
   const text = document.createElement("div");
   text.textContent = alert.text;
   box.append(close, heading, text);
-  $("alerts").append(box);
+  const alerts = $("alerts");
+  alerts.append(box);
+  while (alerts.children.length > MAX_ALERTS) alerts.firstElementChild?.remove();
+  const seconds = /** @type {Record<string, number>} */ (SHOWN_SECONDS)[alert.kind];
+  if (seconds) fadeLater(box, seconds);
+  return box;
 }
+
+/** @param {HTMLElement} box @param {number} seconds */
+function fadeLater(box, seconds) {
+  setTimeout(() => {
+    if (box.matches(":hover")) return fadeLater(box, 2);
+    box.classList.add("fading");
+    setTimeout(() => box.remove(), 600);
+  }, seconds * 1000);
+}
+
+/** A length in points as a person reads it: at most two decimals. @param {number} value */
+const points = (value) => String(Math.round(value * 100) / 100);
 
 /** The menu bar's state: undo and redo, the seed, the status line. @param {State} state */
 export function showStatus(state) {
@@ -39,7 +68,7 @@ export function showStatus(state) {
   const seed = /** @type {HTMLInputElement} */ ($("seed"));
   if (document.activeElement !== seed) seed.value = String(state.seed);
   $("status-text").textContent =
-    `${doc.objects} objects · ${doc.width} × ${doc.height} pt · undo ${doc.undo} · redo ${doc.redo}`;
+    `${doc.objects} objects · ${points(doc.width)} × ${points(doc.height)} pt · undo ${doc.undo} · redo ${doc.redo}`;
 }
 
 /**

@@ -42,6 +42,8 @@ export class PointerTools {
     /** @type {{ start: number[], screen: number[], marquee: boolean } | null} */ this.press = null;
     /** @type {{ x: number, y: number } | null} */ this.panning = null;
     /** @type {number | null} */ this.dragPointer = null; // the pointer dragging a plug-in tool
+    // The last event of the drag under way, where an ended or cancelled drag ends.
+    /** @type {any} */ this.lastDrag = null;
     // Milliseconds from each pointer move to the frame that showed its result.
     /** @type {number[]} */ this.latencies = [];
     // For each drag event shown: its latency, the host's part of it, the answer's size and
@@ -68,6 +70,7 @@ export class PointerTools {
       body: { phase, point: this.documentPoint(event), modifiers: modifiers(event), pressure: this.pressureOf(event) },
       times: phase === "drag" ? [event.timeStamp] : [],
     };
+    this.lastDrag = message.body;
     // Moves that pile up while the host works are sent as one (the latest position), so the
     // drag follows the pointer instead of falling behind; only moves with the same keys merge,
     // so a key held for one move still reaches the tool.
@@ -90,7 +93,7 @@ export class PointerTools {
       const message = /** @type {{ body: any, times: number[] }} */ (this.queue.shift());
       if (message.body.phase === "down") this.c.gesture(true);
       const sent = await this.c.act(() => this.c.api.call("/api/mouse", message.body));
-      if (message.body.phase === "up") this.c.gesture(false);
+      if (message.body.phase === "up" || message.body.phase === "cancel") this.c.gesture(false);
       if (sent && message.times.length > 0) {
         const times = message.times;
         const { host, action, answer, roundTrip, apply, bytes, items } = this.c.api.last;
@@ -120,6 +123,38 @@ export class PointerTools {
     }
     this.c.viewport.setPointerCapture(event.pointerId);
     event.preventDefault();
+  }
+
+  /**
+   * Ends the drag under way where it last was: the pointer was lost, the window lost the
+   * focus, or a key chose another tool. A drag is never left open on the server.
+   */
+  finishDrag() {
+    this.stopDrag("up");
+  }
+
+  /** Takes the drag under way back (Escape): moves still waiting are dropped. @returns {boolean} */
+  cancelDrag() {
+    if (this.dragPointer === null) return false;
+    this.queue = this.queue.filter((message) => message.body.phase !== "drag");
+    this.stopDrag("cancel");
+    return true;
+  }
+
+  /** @param {"up" | "cancel"} phase */
+  stopDrag(phase) {
+    const pointerId = this.dragPointer;
+    if (pointerId === null || !this.lastDrag) return;
+    this.dragPointer = null;
+    // Its own pointer up then finds no capture and is passed over.
+    if (this.c.viewport.hasPointerCapture(pointerId)) this.c.viewport.releasePointerCapture(pointerId);
+    this.queue.push({ body: { ...this.lastDrag, phase }, times: [] });
+    this.pump();
+  }
+
+  /** @param {PointerEvent} event */
+  lost(event) {
+    if (event.pointerId === this.dragPointer) this.finishDrag();
   }
 
   /** Whether a drag with a plug-in tool is under way. */
