@@ -6,7 +6,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <new>
 
 #include "hit_test.h"
@@ -105,7 +107,8 @@ json LiveSession::stateParts() {
             {"objects", doc.artCount()},
             {"undo", doc.historySize()},
             {"redo", doc.redoSize()},
-            {"dragging", dragging_}}},
+            {"dragging", dragging_},
+            {"name", name_}}},
           {"tools", toolsJson(host())},
           {"tool", currentToolNumber()},
           {"palette", paletteJson(host(), tool_)},
@@ -277,7 +280,16 @@ void LiveSession::redo() {
   if (!document().redoLastStep()) throw RequestError(409, "there is nothing to redo");
 }
 
-void LiveSession::open(std::string_view svgText) {
+void LiveSession::setName(std::string_view fileName) {
+  std::string stem = std::filesystem::path(fileName).stem().string();
+  std::erase_if(stem, [](char c) {
+    return !(std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '.' || c == '_' ||
+             c == '-');
+  });
+  name_ = stem.empty() || stem.size() > 120 ? "drawing" : stem;
+}
+
+void LiveSession::open(std::string_view svgText, std::string_view fileName) {
   endOpenDrag();
   host::io::ImportResult result;
   try {
@@ -290,6 +302,7 @@ void LiveSession::open(std::string_view svgText) {
     throw RequestError(413, refused);
   }
   host().setDocument(std::move(result.document));
+  setName(fileName);
   noteOpenWarnings(result.warnings);
   scene_.follow(document());
   sceneReplaced_ = true;

@@ -72,7 +72,11 @@ class LiveSession {
   void undo();
   void redo();
   // Replaces the document by SVG text; unreadable text changes nothing.
-  void open(std::string_view svgText);
+  void open(std::string_view svgText, std::string_view fileName = {});
+  // The name downloads take ("drawing" until a file is opened): a file name's stem, with only
+  // letters, digits, spaces and ._- kept.
+  const std::string& name() const { return name_; }
+  void setName(std::string_view fileName);
   void setSeed(uint32_t seed);
   // Picks entry `index` of the About menu (as listed in state()).
   void pickAbout(std::size_t index);
@@ -111,7 +115,8 @@ class LiveSession {
   bool dragging_ = false;
   std::size_t historyAtDown_ = 0;     // undo steps when the drag under way began
   std::vector<std::string> notices_;  // shown with the next answer, once
-  PointerInput last_{};               // the last pointer event of the drag under way
+  std::string name_ = "drawing";
+  PointerInput last_{};  // the last pointer event of the drag under way
   uint32_t seed_;
   std::string moduleError_;  // a module's error answer, shown with the alerts
   std::size_t shown_ = 0;

@@ -217,14 +217,14 @@ void PageServer::addRoutes() {
     return answer([action](const httplib::Request& request) { action(parseBody(request)); });
   };
   // A file of the document, served for download.
-  const auto download = [this](const char* name, const char* type,
+  const auto download = [this](const char* extension, const char* type,
                                std::string (LiveSession::*make)() const) {
-    return [this, name, type, make](const httplib::Request&, httplib::Response& response) {
+    return [this, extension, type, make](const httplib::Request&, httplib::Response& response) {
       const std::lock_guard<std::mutex> hold(lock_);
       try {
         response.set_content((session_.*make)(), type);
-        response.set_header("Content-Disposition",
-                            fmt::format("attachment; filename=\"{}\"", name));
+        response.set_header("Content-Disposition", fmt::format("attachment; filename=\"{}.{}\"",
+                                                               session_.name(), extension));
         response.set_header("Cache-Control", "no-store");
       } catch (const RequestError& error) {
         answerError(response, error.status, error.what());
@@ -233,9 +233,9 @@ void PageServer::addRoutes() {
   };
 
   server_.Get("/api/state", api([](const json&) {}));
-  server_.Get("/api/document.svg", download("drawing.svg", kSvgType, &LiveSession::svgText));
-  server_.Get("/api/document.png", download("drawing.png", "image/png", &LiveSession::pngBytes));
-  server_.Get("/api/document.json", download("drawing.json", kJsonType, &LiveSession::jsonText));
+  server_.Get("/api/document.svg", download("svg", kSvgType, &LiveSession::svgText));
+  server_.Get("/api/document.png", download("png", "image/png", &LiveSession::pngBytes));
+  server_.Get("/api/document.json", download("json", kJsonType, &LiveSession::jsonText));
   server_.Get(R"(/api/picture/(\d+)/(\d+)\.png)", [this](const httplib::Request& request,
                                                          httplib::Response& response) {
     const std::lock_guard<std::mutex> hold(lock_);
@@ -309,8 +309,9 @@ void PageServer::addRoutes() {
                      integer(body, "index", 0, std::numeric_limits<int32_t>::max())));
                }));
   // The SVG text itself is the body.
-  server_.Post("/api/open",
-               answer([this](const httplib::Request& request) { session_.open(request.body); }));
+  server_.Post("/api/open", answer([this](const httplib::Request& request) {
+                 session_.open(request.body, request.get_param_value("name"));
+               }));
 
   server_.Get(R"(/[^/]*)", [](const httplib::Request& request, httplib::Response& response) {
     const PageFile* file = findPageFile(request.path);

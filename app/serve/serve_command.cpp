@@ -54,6 +54,7 @@ int runServeCommand(const std::filesystem::path& pluginsFolder, const ServeOptio
 
   LiveSession live(std::move(session));
   live.noteOpenWarnings(openWarnings);
+  if (!options.open.empty()) live.setName(options.open.filename().string());
   PageServer server(live);
   if (const std::string error = server.bind(options.port); !error.empty()) {
     fmt::print(stderr, "qvhost: {}\n", error);

@@ -158,3 +158,43 @@ test("a lost server is one notice, not an alert per event, and it goes when the 
   await second.close();
   await own.stop();
 });
+
+test("downloads take the drawing's name, other files are refused by name, and the artboard stays a drawing surface", async () => {
+  const folder = mkdtempSync(path.join(tmpdir(), "qvhost-named-"));
+  const drawing = path.join(folder, "Garden plan.svg");
+  writeFileSync(drawing, `<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"><rect width="10" height="10"/></svg>`);
+  await page.locator("#open-file").setInputFiles(drawing);
+  await idle(page);
+  assert.equal(await page.locator("#download-svg").getAttribute("download"), "Garden plan.svg");
+  const disposition = await page.evaluate(async () => (await fetch("/api/document.png")).headers.get("Content-Disposition"));
+  assert.equal(disposition, 'attachment; filename="Garden plan.png"');
+
+  const before = await documentJson(page);
+  const notes = path.join(folder, "notes.txt");
+  writeFileSync(notes, "not a drawing");
+  await page.locator("#open-file").setInputFiles(notes);
+  await idle(page);
+  assert.equal(await page.locator("#alerts .alert.notice", { hasText: "notes.txt is not an SVG file" }).count(), 1);
+  assert.deepEqual(await documentJson(page), before);
+
+  const prevented = await page.locator("#viewport").evaluate((viewport) => {
+    const event = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+    viewport.dispatchEvent(event);
+    return event.defaultPrevented;
+  });
+  assert.ok(prevented, "no browser image menu on the artboard");
+
+  // A fitted artboard stays fitted when the window changes size.
+  await page.locator("#zoom-fit").click();
+  const zoom = await page.locator("#zoom-level").textContent();
+  await page.setViewportSize({ width: 900, height: 600 });
+  await page.waitForFunction((old) => document.getElementById("zoom-level").textContent !== old, zoom);
+  await page.setViewportSize({ width: 1280, height: 860 });
+
+  // Every palette control has a name a screen reader can say.
+  await page.locator('#plugin-tools .tool[aria-label="Tessaly1 Tool"]').click();
+  await idle(page);
+  const names = await page.locator("#palette [data-item]").evaluateAll((controls) => controls.map((c) => c.getAttribute("aria-label")));
+  assert.ok(names.length > 0);
+  assert.deepEqual(names.filter((name) => !name || /^(item|option) \d+$/.test(name)), []);
+});

@@ -40,6 +40,7 @@ function applyAnswer(header, changes) {
     view.docWidth = state.document.width;
     view.docHeight = state.document.height;
     showStatus(state);
+    for (const format of ["svg", "png", "json"]) $(`download-${format}`).setAttribute("download", `${state.document.name}.${format}`);
   }
   if ("selection" in header) overlay.setSelection(state.selection);
   if ("tools" in header || "tool" in header) showToolbox(state, tool, chooseTool);
@@ -167,8 +168,14 @@ function placeStage() {
   $("zoom-level").textContent = `${Math.round(view.zoom * 100)}%`;
 }
 
+// What the last Fit fitted, while the person has not zoomed or panned since: a resized window
+// fits it again.
+/** @type {"artboard" | "all" | null} */
+let fitted = null;
+
 /** @param {"artboard" | "all"} what */
 function fit(what) {
+  fitted = what;
   const box = $("viewport").getBoundingClientRect();
   const artboard = { minX: 0, minY: 0, maxX: view.docWidth, maxY: view.docHeight };
   view.fit(what === "all" ? unionBox(artboard, scene.bounds()) ?? artboard : artboard, box.width, box.height);
@@ -177,6 +184,7 @@ function fit(what) {
 
 /** @param {number} factor @param {number} clientX @param {number} clientY */
 function zoomAt(factor, clientX, clientY) {
+  fitted = null;
   const box = $("viewport").getBoundingClientRect();
   view.zoomAt(factor, clientX - box.left, clientY - box.top);
   viewMoved();
@@ -205,9 +213,14 @@ async function chooseTool(next) {
 /** @param {File | undefined} file */
 async function openFile(file) {
   if (!file) return;
+  if (!/\.svgz?$/i.test(file.name) && file.type !== "image/svg+xml") {
+    alertBox({ kind: "notice", plugin: "qvhost", title: "", text: `${file.name} is not an SVG file: the page opens SVG drawings.` });
+    return;
+  }
   opening++;
   try {
-    const opened = await act(async () => api.call("/api/open", await file.text(), "image/svg+xml"));
+    const path = `/api/open?name=${encodeURIComponent(file.name)}`;
+    const opened = await act(async () => api.call(path, await file.text(), "image/svg+xml"));
     if (opened) fit("artboard");
   } finally {
     opening--;
@@ -225,6 +238,7 @@ const pointer = new PointerTools({
   gesture: (on) => (on ? renderer.beginGesture() : renderer.endGesture()),
   shown,
   moved: viewMoved,
+  panned: () => (fitted = null),
   lastDraw: () => renderer.lastDraw,
 });
 pointer.onLatency = (/** @type {number} */ ms) => ($("event-time").textContent = `last drag event shown after ${Math.round(ms)} ms`);
@@ -292,6 +306,7 @@ function wire() {
       if (event.ctrlKey || event.metaKey) {
         zoomAt(Math.exp(-event.deltaY / 300), event.clientX, event.clientY);
       } else {
+        fitted = null;
         view.panX -= event.deltaX;
         view.panY -= event.deltaY;
         viewMoved();
@@ -343,7 +358,9 @@ function wire() {
   document.addEventListener("keyup", (event) => {
     if (event.key === " ") pointer.spaceHeld = false;
   });
-  window.addEventListener("resize", viewMoved);
+  window.addEventListener("resize", () => (fitted ? fit(fitted) : viewMoved()));
+  // The artboard is a drawing surface, not an image to save.
+  viewport.addEventListener("contextmenu", (event) => event.preventDefault());
 }
 
 // For tests and curious people: what the page is doing, how long each pointer move took to

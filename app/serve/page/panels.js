@@ -8,7 +8,7 @@ const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
 /**
  * @typedef {{
- *   document: { width: number, height: number, objects: number, undo: number, redo: number, dragging: boolean },
+ *   document: { width: number, height: number, objects: number, undo: number, redo: number, dragging: boolean, name: string },
  *   selection: { outlines: number[][], anchors: [number, number, boolean][] },
  *   tools: { number: number, name: string, title: string, tooltip: string, plugin: string, icon: boolean }[],
  *   tool: number | null, palette: any, about: { text: string, plugin: string }[],
@@ -158,12 +158,12 @@ export class Palette {
     const [left, top, right, bottom] = palette.bounds;
     panel.style.width = `${right - left}px`;
     panel.style.height = `${bottom - top}px`;
-    panel.replaceChildren(...palette.items.map((/** @type {any} */ item) => this.item(item)));
+    panel.replaceChildren(...palette.items.map((/** @type {any} */ item) => this.item(item, palette.items)));
     if (focused) /** @type {HTMLElement | null} */ (panel.querySelector(`[data-item="${focused}"]`))?.focus();
   }
 
-  /** @param {any} item */
-  item(item) {
+  /** @param {any} item @param {any[]} items */
+  item(item, items) {
     const [left, top, right, bottom] = item.rect;
     const wrap = document.createElement("div");
     wrap.className = "item";
@@ -209,6 +209,7 @@ export class Palette {
         box.type = "checkbox";
         box.addEventListener("change", () => this.change(item.id, box.checked));
         label.append(box, item.text);
+        label.title = item.text;
         wrap.append(label);
         control = box;
         break;
@@ -223,11 +224,35 @@ export class Palette {
     }
     if (!control) return wrap;
     control.dataset.item = String(item.id);
-    control.setAttribute("aria-label", item.label || item.text || `item ${item.id}`);
+    // A popup without a label is named by its first entry, which says what it chooses
+    // (" Ignore checkerboard", " Default horizontal apply").
+    const name = item.label || item.text || labelBeside(item, items) || item.entries?.[0]?.text.trim();
+    control.setAttribute("aria-label", name || `option ${item.id}`);
     if (item.kind !== "checkbox") wrap.append(control);
     showItemState(wrap, item);
     return wrap;
   }
+}
+
+/**
+ * The text of the label nearest to the left of a control on its row: what a person reads as
+ * its name.
+ * @param {any} item @param {any[]} items @returns {string}
+ */
+function labelBeside(item, items) {
+  const [left, top, , bottom] = item.rect;
+  // The row's items to its left, nearest first.
+  const row = items
+    .filter((other) => {
+      const middle = (other.rect[1] + other.rect[3]) / 2;
+      return other !== item && middle >= top && middle <= bottom && other.rect[2] <= left + 2;
+    })
+    .sort((a, b) => b.rect[2] - a.rect[2]);
+  const namer = row.find((other) => (other.kind === "label" && other.text) || other.kind === "popup");
+  if (!namer) return "";
+  const name = namer.kind === "label" ? namer.text.trim() : `${namer.entries?.[0]?.text.trim() ?? "popup"} value`;
+  // A second value on the row (a spin edit between it and its name).
+  return row.indexOf(namer) > 0 ? `${name} (second value)` : name;
 }
 
 /** Everything that decides which controls the palette has: all but the items' values and states. @param {any} palette */

@@ -28,6 +28,7 @@ export function modifiers(event) {
  *   gesture: (on: boolean) => void,
  *   shown: () => Promise<number>,
  *   moved: () => void,
+ *   panned: () => void,
  *   lastDraw: () => number,
  * }} PointerContext
  */
@@ -165,6 +166,7 @@ export class PointerTools {
   /** @param {PointerEvent} event */
   move(event) {
     if (this.panning) {
+      this.c.panned();
       this.c.view.panX += event.clientX - this.panning.x;
       this.c.view.panY += event.clientY - this.panning.y;
       this.panning = { x: event.clientX, y: event.clientY };
