@@ -190,6 +190,16 @@ ADMErr OptionsInitProc(ADMDialogRef dialog) {
   return kNoErr;
 }
 
+void ShowOption(const float& variable) {
+  if (dialogref == nullptr) return;
+  for (const Control& control : kControls) {
+    if (control.number != &variable) continue;
+    if (ADMItemRef item = sADMDialog->GetItem(dialogref, control.id)) {
+      sADMItem->SetFloatValue(item, variable);
+    }
+  }
+}
+
 void OptionsNotifyProc(ADMItemRef item, ADMNotifierRef notifier) {
   ADMDialogRef dialog = sADMItem->GetDialog(item);
   sADMItem->DefaultNotify(item, notifier);

@@ -13,6 +13,10 @@ namespace pivora {
 ADMErr OptionsInitProc(ADMDialogRef dialog);
 // Lets the dialog manager commit the change, then copies every control into its variable.
 void OptionsNotifyProc(ADMItemRef item, ADMNotifierRef notifier);
+// Shows a spin edit's variable that a key changed during a drag, so that the dialog shows what
+// the next drag uses (the next notification would otherwise copy the old value back over it).
+// Nothing when the dialog is not open or no spin edit holds the variable.
+void ShowOption(const float& variable);
 
 }  // namespace pivora
 

@@ -1,13 +1,14 @@
 // The per-event loop of the point-drag tool, through the host's ADM Tracker, Undo, Tool, Swatch
 // List, Path, Real Math, Random, Art and Layer suites. Edits the snapshot's paths and may add
 // trace copies and a layer; writes `startingPoint`, `endPoint` and, with the 0x200 key, the
-// three interpolation options.
+// three interpolation options (and their spin edits).
 #include "PointDrag.hpp"
 
 #include <utility>
 
 #include "DragModes.hpp"
 #include "Options.hpp"
+#include "Palette.hpp"
 #include "PathRestyle.hpp"
 #include "SuitePointers.hpp"
 
@@ -35,6 +36,7 @@ AIReal Draw() { return sAIRandom->FloatRnd(); }
 void Step(float& percent) {
   percent += 1;
   if (percent > kMaxPercent) percent = 0;
+  ShowOption(percent);
 }
 
 modes::Rule CurrentRule() {

@@ -23,6 +23,7 @@ bool ApplyKeys() {
   if (shift && alt) {
     scalevalue_7 -= 1;
     if (scalevalue_7 < kKeyScaleFloor) scalevalue_7 = kKeyScaleRestart;
+    ShowOption(&scalevalue_7);
   } else if (shift) {
     StepCount(copiesvalue_7, 1, kMaxKeyCount, 2);
   } else if (alt) {

@@ -35,9 +35,14 @@ constexpr AIReal kQuarterTurn = 1.5707964f;
 int32_t Modifiers();
 // Whether all of `keys` are held now.
 bool Held(int32_t keys);
-// Adds `step` to a count a key steps; past `last` it starts again at `restart`.
+// Adds `step` to a count a key steps; past `last` it starts again at `restart`. The palette
+// then shows the new value (ShowOption).
 void StepCount(int32_t& value, int32_t step, int32_t last, int32_t restart);
 void StepValue(AIReal& value, AIReal step, AIReal last, AIReal restart);
+// Shows an option variable a key changed in its palette control, so that what the palette
+// shows is what the next drag uses (a later change in the palette would otherwise copy the
+// old value back over it). Nothing when no palette is open or no control holds the variable.
+void ShowOption(const void* variable);
 
 // The axis lock of the row tools: a drag within 45 degrees of the vertical (both diagonals
 // included) keeps only its vertical component, any other only its horizontal one.

@@ -16,7 +16,7 @@ const ToolTraits kDragTraits{RestyleOrder::RestyleThenTransform, true, OpacityVa
 
 AIErr DragTool(EventContext& context) {
   if ((Modifiers() & kADMShiftKeyModifier) != 0) {
-    if (++copiesvalue_1 > kMaxKeyCount) copiesvalue_1 = 2;
+    StepCount(copiesvalue_1, 1, kMaxKeyCount, 2);
   } else if ((Modifiers() & kADMAltKeyModifier) != 0) {
     if (trailvalue_1) return kNoErr;
   } else if ((Modifiers() & kADMCtrlKeyModifier) != 0 && trailvalue_1) {

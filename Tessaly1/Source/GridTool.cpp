@@ -55,10 +55,9 @@ bool ApplyKeys() {
   if ((Modifiers() & kADMShiftKeyModifier) != 0) {
     int32_t& count =
         (Modifiers() & kADMAltKeyModifier) != 0 ? horizontalcopiesvalue_0 : verticalcopiesvalue_0;
-    if (++count > kMaxKeyCount) count = 2;
+    StepCount(count, 1, kMaxKeyCount, 2);
   } else if ((Modifiers() & kADMCtrlKeyModifier) != 0) {
-    rotatevalue_0 += kRotationKeyStep;
-    if (rotatevalue_0 > kFullTurnDegrees) rotatevalue_0 = 0;
+    StepValue(rotatevalue_0, kRotationKeyStep, kFullTurnDegrees, 0);
   } else if ((Modifiers() & kADMAltKeyModifier) != 0 && trailvalue_0) {
     return false;
   }

@@ -41,6 +41,7 @@ void IntensifyFill(AIArtHandle path) {
 void ShrinkByKey(AIReal& scale) {
   scale -= kKeyScaleStep;
   if (scale < kKeyScaleFloor) scale = kKeyScaleRestart;
+  ShowOption(&scale);
 }
 
 // The keys: 0x20 lowers both scale options, 0x40 alone pauses (the tool always leaves a

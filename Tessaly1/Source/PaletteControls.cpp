@@ -1,8 +1,11 @@
 // The item-level steps of the options palette: the build recipe of each kind of item, and the
-// moves of a value between a control and its option variable. Touches the palette's items
+// moves of a value between a control and its option variable, also when a key changed the
+// variable during a drag. Touches the palette's items
 // (through the dialog manager suites) and the variables the item records name.
 #include <cstdio>
 
+#include "CopyTools.hpp"
+#include "Options.hpp"
 #include "PaletteItems.hpp"
 #include "SuitePointers.hpp"
 
@@ -167,3 +170,21 @@ void ShowSection(ADMDialogRef dialog, const Section& section, bool show) {
 }
 
 }  // namespace ornix::palette
+
+namespace ornix {
+
+void ShowOption(const void* variable) {
+  if (dialogref == nullptr) return;
+  const auto show = [variable](const palette::Section& section) {
+    for (const palette::Item& item : section.items) {
+      if (item.integer != variable && item.decimal != variable && item.flag != variable) continue;
+      if (ADMItemRef control = sADMDialog->GetItem(dialogref, item.id)) {
+        palette::ShowValue(control, item);
+      }
+    }
+  };
+  show(palette::kCommonSection);
+  for (const palette::Section* section : palette::kToolSections) show(*section);
+}
+
+}  // namespace ornix

@@ -20,6 +20,7 @@ constexpr AIReal kKeyScaleRestart = 100;
 void ShrinkByKey(AIReal& scale) {
   scale -= 1;
   if (scale < kKeyScaleFloor) scale = kKeyScaleRestart;
+  ShowOption(&scale);
 }
 
 // The keys: 0x20 with 0x40 lowers both scales, 0x20 alone steps the copies, 0x40 alone pauses

@@ -26,11 +26,13 @@ bool Held(int32_t keys) { return (Modifiers() & keys) == keys; }
 void StepCount(int32_t& value, int32_t step, int32_t last, int32_t restart) {
   value += step;
   if (value > last) value = restart;
+  ShowOption(&value);
 }
 
 void StepValue(AIReal& value, AIReal step, AIReal last, AIReal restart) {
   value += step;
   if (value > last) value = restart;
+  ShowOption(&value);
 }
 
 void LockAxis(const EventContext& context, AIReal& dH, AIReal& dV) {

@@ -236,20 +236,24 @@ TEST_F(PointDragTest, KeysMoveTheStartStepTheBlendsAndPauseATrail) {
   gesture(kStart, {at(150, 100, kADMShiftKeyModifier), at(160, 100)});
   EXPECT_NEAR(art.segments[0].p.h, 210, kTolerance) << "moved by 10 from the new start";
 
-  // 0x200: the three blends go from 100 past 100 to 0, then to 1; the dialog keeps showing 100.
+  // 0x200: the three blends go from 100 past 100 to 0, then to 1; the dialog shows each step.
   host().setDocument(std::make_unique<host::Document>(612, 792));
   host::Art& stepped = path({{{200, 300}, {200, 300}, {200, 300}}}, {0});
   gesture(kStart, {at(200, 100, kADMCtrlKeyModifier)});
   EXPECT_NEAR(stepped.segments[0].p.h, 200, kTolerance) << "blend 0 keeps the unedited point";
+  EXPECT_EQ(number(kInterpolatePoint), 0);
   gesture(kStart, {at(200, 100, kADMCtrlKeyModifier)});
   EXPECT_NEAR(stepped.segments[0].p.h, 201, kTolerance) << "blend 1 %";
-  EXPECT_EQ(number(kInterpolatePoint), 100);
-  // Any change of a control reads the dialog back, and so its 100.
-  change(kPressure, true);
+  EXPECT_EQ(number(kInterpolatePoint), 1);
+  // A change of another control reads the dialog back, which shows what the keys made.
+  change(kLimit, 500.0);
   gesture(kStart, {at(200, 100)});
-  EXPECT_NEAR(stepped.segments[0].p.h, 301, kTolerance) << "blend 100 % again";
+  EXPECT_NEAR(stepped.segments[0].p.h, 202, kTolerance) << "blend 1 % still: one more unit";
 
   // 0x40 with Trail: the event does nothing (not even the undo a trail leaves out anyway).
+  for (const int32_t blend : {kInterpolateIn, kInterpolateOut, kInterpolatePoint}) {
+    change(blend, 100.0);
+  }
   host().setDocument(std::make_unique<host::Document>(612, 792));
   host::Art& paused = path({{{200, 300}, {200, 300}, {200, 300}}}, {0});
   change(kTrail, true);

@@ -360,6 +360,40 @@ TEST_F(PaletteTest, DoubleClickShowsThePalette) {
   EXPECT_TRUE(dialog().visible);
 }
 
+// A key that changes an option during a drag (Shift adds a row, Shift+Alt a column, Ctrl
+// turns) shows the new value in its control at once, and a later change elsewhere in the
+// palette keeps it: what the palette shows is what the next drag uses.
+TEST_F(PaletteTest, WhatAKeyChangesShowsInItsControlAndStays) {
+  struct Case {
+    const char* what;
+    int32_t keys;
+    int32_t control;
+    double after;
+  };
+  const Case cases[] = {
+      {"Shift adds a row each event", kADMShiftKeyModifier, 21, 13},
+      {"Shift+Alt adds a column each event", kADMShiftKeyModifier | kADMAltKeyModifier, 20, 13},
+      {"Ctrl turns by 5 degrees each event", kADMCtrlKeyModifier, 22, 15},
+  };
+  constexpr int32_t kJitter = 23;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    change(kResetButton, std::monostate{});
+    selectedSquare(50, 50, 10);
+    EXPECT_EQ(host().mouseDown(tessaly1(), at(100, 100)), kNoErr);
+    for (int i = 1; i <= 3; ++i) {
+      host::DragEvent event = at(100 + 10.0f * i, 100);
+      event.modifiers = c.keys;
+      EXPECT_EQ(host().mouseDrag(tessaly1(), event), kNoErr);
+    }
+    EXPECT_EQ(host().mouseUp(tessaly1(), at(130, 100)), kNoErr);
+    EXPECT_EQ(number(c.control), c.after) << "shown after the drag";
+    change(kJitter, 2.0);
+    rebuild();
+    EXPECT_EQ(number(c.control), c.after) << "kept by the next change";
+  }
+}
+
 // The variables a drag forces are not shown; the next change anywhere in the palette copies
 // every section's controls over them, hidden sections included, while picking a tool in the
 // tool popup copies nothing.
