@@ -119,7 +119,11 @@ json LiveSession::stateParts() {
 
 std::string LiveSession::answer(bool whole) {
   json header = json::object();
-  const uint64_t from = version_++;
+  // Each answer after an action is a new version. The whole state is the state of the
+  // version the last answer made (nothing changes between answers), so it makes none: tabs that
+  // take it to catch up never make each other fall behind.
+  const uint64_t from = version_;
+  if (!whole) ++version_;
   header["version"] = whole ? json{{"to", version_}} : json{{"from", from}, {"to", version_}};
   json parts = stateParts();
   for (auto& [key, value] : parts.items()) {

@@ -93,6 +93,8 @@ class LiveSession {
   std::string picturePng(uint32_t slot, uint32_t generation, double scale) const;
   // The PNG bytes of tool `number`'s icon; empty when it has none the page can show.
   std::string toolIcon(int32_t number) const;
+  // The version of the last answer: a page holding another one is behind.
+  uint64_t version() const { return version_; }
 
  private:
   host::Host& host() const { return *session_.host; }

@@ -233,6 +233,12 @@ void PageServer::addRoutes() {
   };
 
   server_.Get("/api/state", api([](const json&) {}));
+  // What a page asks every second to learn whether another tab changed something.
+  server_.Get("/api/version", [this](const httplib::Request&, httplib::Response& response) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    response.set_content(json{{"version", session_.version()}}.dump(), kJsonType);
+    response.set_header("Cache-Control", "no-store");
+  });
   server_.Get("/api/document.svg", download("svg", kSvgType, &LiveSession::svgText));
   server_.Get("/api/document.png", download("png", "image/png", &LiveSession::pngBytes));
   server_.Get("/api/document.json", download("json", kJsonType, &LiveSession::jsonText));

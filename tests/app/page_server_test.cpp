@@ -220,11 +220,14 @@ TEST_F(PageServerTest, AnswersCarryWhatChangedUnderConsecutiveVersions) {
   const Answer up = post("/api/mouse", json{{"phase", "up"}, {"point", {160, 100}}});
   EXPECT_EQ(up.body["version"]["from"], version);
 
-  // A page that missed an answer asks for the whole state: every item, under a new version.
+  // A page that missed an answer asks for the whole state: every item, under the version the
+  // last answer made (catching up makes no one else fall behind).
   const httplib::Result whole = client_->Get("/api/state");
   ASSERT_TRUE(whole);
   const Answer all = read(whole->status, whole->body);
   EXPECT_FALSE(all.body["version"].contains("from"));
+  EXPECT_EQ(all.body["version"]["to"], up.body["version"]["to"]);
+  EXPECT_EQ(json::parse(get("/api/version"))["version"], up.body["version"]["to"]);
   EXPECT_TRUE(all.body.contains("palette"));
   const test::SceneRead scene = test::readScene(all.scene);
   EXPECT_TRUE(scene.full);

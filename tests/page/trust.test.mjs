@@ -198,3 +198,20 @@ test("downloads take the drawing's name, other files are refused by name, and th
   assert.ok(names.length > 0);
   assert.deepEqual(names.filter((name) => !name || /^(item|option) \d+$/.test(name)), []);
 });
+
+test("two tabs on one drawing: what one does, the other shows within a second or two", async () => {
+  const other = await browser.context.newPage();
+  await other.goto(`${server.address}/`);
+  await other.waitForSelector("#status-text[data-ready]");
+  await copyToolOnRed();
+  await page.locator('#palette [data-item="19"]').selectOption({ label: " Tessaly1 - Spiral plug-in" });
+  await idle(page);
+  // The other tab shows the Spiral section without acting.
+  await other.waitForFunction(() => window.qv.state().palette?.title?.includes("SPIRAL"), null, { timeout: 10000 });
+  await pressAndMove();
+  await page.mouse.up();
+  await idle(page);
+  const count = await objects();
+  await other.waitForFunction((n) => window.qv.state().document.objects === n, count, { timeout: 10000 });
+  await other.close();
+});

@@ -199,8 +199,11 @@ TEST_F(WindmillToolTest, KeysStepCopiesRotationShareAndAlt) {
       {kMoveKey, 4, 10, onRing(90.9, 100), {105, 5}},
       {kMoveKey | kPauseKey, 4, 10, onRing(90, 100), {106, 5}},
   };
-  change("Align", false);
   for (const Case& c : cases) {
+    // From the defaults each time: the keys' values stay in the palette from one drag to the
+    // next.
+    change(kResetButton, std::monostate{});
+    change("Align", false);
     newDocument();
     change(kRingCopies, 4.0);
     selectedSquare(0, 0, 10);

@@ -91,6 +91,23 @@ function connectionLost() {
   setTimeout(retry, 2000);
 }
 
+// ---- other tabs ----------------------------------------------------------------------------
+
+// Every second while the page waits for nothing, it asks the server's version: another tab
+// (or another window) that changed the drawing, the tool or its palette makes it newer, and
+// the page then takes the whole state.
+setInterval(async () => {
+  if (api.pending > 0 || pointer.dragging() || lostNotice || api.version === null) return;
+  try {
+    const response = await fetch("/api/version");
+    if (!response.ok) return;
+    const { version } = await response.json();
+    if (version !== api.version && api.pending === 0) act(() => api.call("/api/state"));
+  } catch {
+    // A server that is gone shows itself at the next action.
+  }
+}, 1000);
+
 // ---- work in progress -----------------------------------------------------------------------
 
 // A request that takes longer than a frame shows the busy cursor; past half a second the
