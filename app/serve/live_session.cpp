@@ -364,7 +364,7 @@ std::string LiveSession::pngBytes() const {
   return std::move(image.bytes);
 }
 
-std::string LiveSession::jsonText() const { return host::io::dumpJsonText(document()); }
+void LiveSession::writeJson(std::ostream& out) const { host::io::writeJson(out, document()); }
 
 std::string LiveSession::picturePng(uint32_t slot, uint32_t generation, double scale) const {
   const host::Art* art = document().find(host::ArtStore::handleFor(slot, generation));

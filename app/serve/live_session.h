@@ -87,7 +87,8 @@ class LiveSession {
 
   std::string svgText() const;
   std::string pngBytes() const;
-  std::string jsonText() const;
+  // The JSON dump written to `out` as it is made: a download of any size holds one art's text.
+  void writeJson(std::ostream& out) const;
   // The host's drawing of the picture item in `slot` of `generation` (scene_stream.h) at
   // `scale` pixels per unit, as PNG bytes; 404 when that art is gone.
   std::string picturePng(uint32_t slot, uint32_t generation, double scale) const;

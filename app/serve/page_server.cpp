@@ -15,6 +15,7 @@
 
 #include "connection_threads.h"
 #include "page_files.h"
+#include "sink_stream.h"
 
 namespace qv::app {
 
@@ -241,7 +242,23 @@ void PageServer::addRoutes() {
   });
   server_.Get("/api/document.svg", download("svg", kSvgType, &LiveSession::svgText));
   server_.Get("/api/document.png", download("png", "image/png", &LiveSession::pngBytes));
-  server_.Get("/api/document.json", download("json", kJsonType, &LiveSession::jsonText));
+  // The JSON dump is streamed: a drawing of many objects makes a dump of gigabytes.
+  server_.Get("/api/document.json", [this](const httplib::Request&, httplib::Response& response) {
+    {
+      const std::lock_guard<std::mutex> hold(lock_);
+      response.set_header("Content-Disposition",
+                          fmt::format("attachment; filename=\"{}.json\"", session_.name()));
+    }
+    response.set_header("Cache-Control", "no-store");
+    response.set_chunked_content_provider(kJsonType, [this](size_t, httplib::DataSink& sink) {
+      const std::lock_guard<std::mutex> hold(lock_);
+      SinkStream out(sink);
+      session_.writeJson(out);
+      out.flush();
+      sink.done();
+      return true;
+    });
+  });
   server_.Get(R"(/api/picture/(\d+)/(\d+)\.png)", [this](const httplib::Request& request,
                                                          httplib::Response& response) {
     const std::lock_guard<std::mutex> hold(lock_);

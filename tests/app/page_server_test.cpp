@@ -600,6 +600,12 @@ TEST_F(PageServerTest, ThePageAndTheDownloadsAreServed) {
   EXPECT_EQ(get("/api/document.svg").rfind("<?xml", 0), 0u);
   EXPECT_EQ(get("/api/document.png").substr(1, 3), "PNG");
   EXPECT_EQ(document()["format"], "qv-document");
+  // The dump is streamed (a large drawing's is gigabytes), named after the drawing.
+  const httplib::Result dump = client_->Get("/api/document.json");
+  ASSERT_TRUE(dump);
+  EXPECT_EQ(dump->get_header_value("Transfer-Encoding"), "chunked");
+  EXPECT_EQ(dump->get_header_value("Content-Disposition"), "attachment; filename=\"drawing.json\"");
+  EXPECT_EQ(dump->body.substr(dump->body.size() - 2), "}\n");
   const httplib::Result icon = client_->Get(
       ("/api/tools/" + std::to_string(toolNumber("QV17_Pivora")) + "/icon.png").c_str());
   ASSERT_TRUE(icon);

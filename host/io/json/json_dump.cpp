@@ -255,6 +255,8 @@ std::string dumpJsonText(const Document& document) {
   return out.str();
 }
 
+void writeJson(std::ostream& out, const Document& document) { writeDocument(out, document); }
+
 IoResult exportJson(const Document& document, const std::filesystem::path& file) {
   IoResult result;
   result.error = writeFileAtomically(file, [&document](const std::filesystem::path& temporary) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace qv::host::io {
 nlohmann::ordered_json dumpJson(const Document& document);
 // Indented by two spaces, with a final newline.
 std::string dumpJsonText(const Document& document);
+// The same text written to `out` as it is made, one art at a time.
+void writeJson(std::ostream& out, const Document& document);
 // Writes the file whole or not at all; the error names the file.
 IoResult exportJson(const Document& document, const std::filesystem::path& file);
 
