@@ -46,24 +46,21 @@ SPErr Host::mouseDrag(PluginModule& module, const DragEvent& event) {
 }
 
 SPErr Host::mouseUp(PluginModule& module, const DragEvent& event) {
-  phase_ = GesturePhase::MouseUp;
-  modifiers_ = event.modifiers;
-  const SPErr error =
-      sendTool(module, kSelectorAIToolMouseUp, event.point, event.pressure, toolOf(tools_, module));
-  document_->endGesture();
-  phase_ = GesturePhase::None;
-  modifiers_ = 0;
-  return error;
+  return finishGesture(module, event, true);
 }
 
 SPErr Host::cancelGesture(PluginModule& module, const DragEvent& event) {
+  return finishGesture(module, event, false);
+}
+
+SPErr Host::finishGesture(PluginModule& module, const DragEvent& event, bool keep) {
   phase_ = GesturePhase::MouseUp;
   modifiers_ = event.modifiers;
-  // The module lets go of what it holds as at any mouse up; what it changes then is journaled
-  // too, and taken back with the rest.
+  // A cancelled gesture's mouse up lets the module go of what it holds as at any other; what
+  // it changes then is journaled too, and taken back with the rest.
   const SPErr error =
       sendTool(module, kSelectorAIToolMouseUp, event.point, event.pressure, toolOf(tools_, module));
-  document_->revertGesture();
+  if (!keep) document_->revertGesture();
   document_->endGesture();
   phase_ = GesturePhase::None;
   modifiers_ = 0;

@@ -180,6 +180,9 @@ class Host {
   std::vector<std::string> takeMisuseLog() { return std::exchange(misuse_, {}); }
 
  private:
+  // "AI Mouse Up" to the module, then the gesture kept as one history step, or (not `keep`)
+  // taken back whole.
+  SPErr finishGesture(PluginModule& module, const DragEvent& event, bool keep);
   [[noreturn]] static void noActiveHost();
   inline static Host* active_ = nullptr;  // the one host alive, if any
   bool loadCode(PluginModule& module, std::string& error);
