@@ -28,6 +28,12 @@ const RED_CENTER = [60, 60];
 const state = () => page.evaluate(() => window.qv.state());
 const objects = async () => (await state()).document.objects;
 
+// The fixture drawing opened again, whatever an earlier test left.
+async function openShapes() {
+  await page.locator("#open-file").setInputFiles(fixture("shapes.svg"));
+  await idle(page);
+}
+
 // The copy tool chosen with the red square selected.
 async function copyToolOnRed() {
   await page.locator('#toolbox .tool[data-tool="objects"]').click();
@@ -200,6 +206,7 @@ test("downloads take the drawing's name, other files are refused by name, and th
 });
 
 test("two tabs on one drawing: what one does, the other shows within a second or two", async () => {
+  await openShapes();
   const other = await browser.context.newPage();
   await other.goto(`${server.address}/`);
   await other.waitForSelector("#status-text[data-ready]");
@@ -214,4 +221,29 @@ test("two tabs on one drawing: what one does, the other shows within a second or
   const count = await objects();
   await other.waitForFunction((n) => window.qv.state().document.objects === n, count, { timeout: 10000 });
   await other.close();
+});
+
+test("a drag event that makes 90,000 copies shows the busy state, and Escape takes it back", async () => {
+  await openShapes();
+  await copyToolOnRed();
+  const before = await documentJson(page);
+  const { undo, objects: count } = (await state()).document;
+  await page.locator('#palette [data-item="19"]').selectOption({ label: " Tessaly1 - Grid plug-in" });
+  await idle(page);
+  for (const item of [20, 21]) {
+    await page.locator(`#palette [data-item="${item}"]`).fill("300");
+    await page.locator(`#palette [data-item="${item}"]`).press("Enter");
+  }
+  await idle(page);
+  const busySeen = page.waitForFunction(() => document.body.classList.contains("busy"), null, { timeout: 60000 });
+  await pressAndMove();
+  await busySeen;
+  await idle(page);
+  assert.equal(await objects(), count - 1 + 300 * 300, "the red square and its copies");
+  await page.keyboard.press("Escape");
+  await page.mouse.up();
+  await idle(page);
+  assert.deepEqual(await documentJson(page), before);
+  assert.equal((await state()).document.undo, undo);
+  assert.equal(await page.evaluate(() => document.body.classList.contains("busy")), false);
 });
