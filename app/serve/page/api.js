@@ -23,7 +23,7 @@ export class Api {
     this.queue = Promise.resolve();
     this.pending = 0; // requests sent or waiting
     /** @type {number | null} */ this.busySince = null; // when the oldest of them was made
-    this.resyncs = 0; // how often the whole state was fetched to recover
+    this.resyncs = 0; // how often the page found itself behind and fetched the whole state
     // The last answer's times in milliseconds: the host's work (the action, then making the
     // answer), the whole round trip with
     // reading the answer, and taking it into the scene and panels; its size in bytes.
@@ -44,6 +44,12 @@ export class Api {
     const result = this.queue.then(run, run);
     this.queue = result.catch(() => {});
     return result;
+  }
+
+  /** The page is behind (another tab changed something): takes the whole state. */
+  catchUp() {
+    this.resyncs++;
+    return this.call("/api/state");
   }
 
   /** @param {string} path @param {any} body @param {string} type @returns {Promise<any>} */

@@ -98,11 +98,13 @@ function connectionLost() {
 // the page then takes the whole state.
 setInterval(async () => {
   if (api.pending > 0 || pointer.dragging() || lostNotice || api.version === null) return;
+  const held = api.version;
   try {
     const response = await fetch("/api/version");
     if (!response.ok) return;
     const { version } = await response.json();
-    if (version !== api.version && api.pending === 0) act(() => api.call("/api/state"));
+    // An answer that came in meanwhile may already be newer than what the server said.
+    if (version !== held && api.version === held && api.pending === 0) act(() => api.catchUp());
   } catch {
     // A server that is gone shows itself at the next action.
   }
