@@ -41,7 +41,8 @@ std::optional<RenderReply> decodeReply(std::string_view buffer, std::size_t& use
 // Reads one request from `fd`, blocking; nothing at the end of the stream or on bytes that are
 // not a request.
 std::optional<RenderRequest> readRequest(int fd);
-// Writes all of `bytes` to the socket `fd`; false when the other end has gone.
+// Writes all of `bytes` to the socket `fd` (either end's); false when the other end has gone,
+// never SIGPIPE.
 bool writeAll(int fd, std::string_view bytes);
 
 // The four doubles of an Ink reply.

@@ -176,16 +176,6 @@ WorkerPool& pool() {
   return *instance;
 }
 
-bool sendAll(int socket, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(sent));
-  }
-  return true;
-}
-
 // The last line a renderer wrote before it ended, to quote.
 std::string lastLine(std::string_view text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
@@ -232,7 +222,7 @@ std::string formatSeconds(double seconds) {
 std::optional<RenderReply> exchange(Worker& worker, std::string_view message,
                                     const RendererLimits& limits, std::string& error,
                                     bool& unsent) {
-  unsent = !sendAll(worker.socket, message);
+  unsent = !writeAll(worker.socket, message);
   if (unsent) {
     error = describeEnd(worker, worker.reap());
     return std::nullopt;
